@@ -1,0 +1,40 @@
+#include "platform/vb/error.h"
+
+#include <map>
+
+namespace vb {
+
+std::string errorText(int number) {
+    static const std::map<int, std::string> texts = {
+        {5, "Invalid procedure call or argument"},
+        {6, "Overflow"},
+        {9, "Subscript out of range"},
+        {13, "Type mismatch"},
+        {52, "Bad file name or number"},
+        {53, "File not found"},
+        {62, "Input past end of file"},
+        {75, "Path/File access error"},
+        {76, "Path not found"},
+        {91, "Object variable or With block variable not set"},
+        {424, "Object required"},
+        {429, "ActiveX component can't create object"},
+        {438, "Object doesn't support this property or method"},
+        {449, "Argument not optional"},
+        {1004, "Application-defined or object-defined error"},
+        {35601, "Element not found"},
+        {35602, "Key is not unique in collection"},
+    };
+    auto it = texts.find(number);
+    return it == texts.end() ? std::string() : it->second;
+}
+
+VbError::VbError(int number) : VbError(number, errorText(number)) {}
+
+VbError::VbError(int number, const std::string& description)
+    : std::runtime_error(description), number_(number), description_(description) {}
+
+void raise(Err number) { throw VbError(number); }
+
+void raise(Err number, const std::string& description) { throw VbError(number, description); }
+
+} // namespace vb

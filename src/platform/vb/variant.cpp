@@ -1,0 +1,155 @@
+#include "platform/vb/variant.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/vb/error.h"
+#include "platform/vb/object.h"
+
+namespace vb {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Reads a whole numeric text ("  -12.5 ", "1E3"); nothing else is a number.
+std::optional<double> parseNumber(const std::string& text) {
+    size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    if (b == e) return std::nullopt;
+    std::string core = text.substr(b, e - b);
+    char* end = nullptr;
+    double d = std::strtod(core.c_str(), &end);
+    if (end != core.c_str() + core.size()) return std::nullopt;
+    if (core.find_first_of("xXnN") != std::string::npos) return std::nullopt;  // hex, nan, inf
+    return d;
+}
+
+// Banker's rounding to a whole number, as CInt and CLng round.
+double roundHalfEven(double d) {
+    double r = std::floor(d);
+    double diff = d - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return r;
+}
+
+} // namespace
+
+std::string formatDouble15(double d);
+
+VarType Variant::type() const {
+    static constexpr VarType kinds[] = {VarType::Empty,  VarType::Null,   VarType::Boolean,
+                                        VarType::Integer, VarType::Long,  VarType::Double,
+                                        VarType::Date,   VarType::String, VarType::Object,
+                                        VarType::Error};
+    return kinds[v_.index()];
+}
+
+bool Variant::isNumeric() const {
+    return std::holds_alternative<int16_t>(v_) || std::holds_alternative<int32_t>(v_) ||
+           std::holds_alternative<double>(v_);
+}
+
+std::string Variant::toString() const {
+    struct Visitor {
+        std::string operator()(const Empty&) const { return {}; }
+        std::string operator()(const Null&) const { raise(static_cast<Err>(94), "Invalid use of Null"); }
+        std::string operator()(bool b) const { return b ? "True" : "False"; }
+        std::string operator()(int16_t i) const { return std::to_string(i); }
+        std::string operator()(int32_t i) const { return std::to_string(i); }
+        std::string operator()(double d) const { return formatDouble15(d); }
+        std::string operator()(const Date& d) const { return formatDouble15(d.serial); }
+        std::string operator()(const std::string& s) const { return s; }
+        std::string operator()(const std::shared_ptr<Object>&) const { raise(Err::TypeMismatch); }
+        std::string operator()(const ErrorValue& e) const { return "Error " + std::to_string(e.number); }
+    };
+    return std::visit(Visitor{}, v_);
+}
+
+double Variant::toDouble() const {
+    struct Visitor {
+        double operator()(const Empty&) const { return 0; }
+        double operator()(const Null&) const { raise(static_cast<Err>(94), "Invalid use of Null"); }
+        double operator()(bool b) const { return b ? -1 : 0; }
+        double operator()(int16_t i) const { return i; }
+        double operator()(int32_t i) const { return i; }
+        double operator()(double d) const { return d; }
+        double operator()(const Date& d) const { return d.serial; }
+        double operator()(const std::string& s) const {
+            if (auto d = parseNumber(s)) return *d;
+            if (s == "True") return -1;
+            if (s == "False") return 0;
+            raise(Err::TypeMismatch);
+        }
+        double operator()(const std::shared_ptr<Object>&) const { raise(Err::TypeMismatch); }
+        double operator()(const ErrorValue&) const { raise(Err::TypeMismatch); }
+    };
+    return std::visit(Visitor{}, v_);
+}
+
+int16_t Variant::toInteger() const {
+    double r = roundHalfEven(toDouble());
+    if (r < -32768.0 || r > 32767.0) raise(Err::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t Variant::toLong() const {
+    double r = roundHalfEven(toDouble());
+    if (r < -2147483648.0 || r > 2147483647.0) raise(Err::Overflow);
+    return static_cast<int32_t>(r);
+}
+
+bool Variant::toBool() const {
+    if (auto* s = std::get_if<std::string>(&v_)) {
+        std::string low;
+        for (char c : *s) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (low == "true") return true;
+        if (low == "false") return false;
+    }
+    return toDouble() != 0;
+}
+
+std::shared_ptr<Object> Variant::toObject() const {
+    if (auto* o = std::get_if<std::shared_ptr<Object>>(&v_)) {
+        if (!*o) raise(Err::ObjectNotSet);
+        return *o;
+    }
+    if (isEmpty()) raise(Err::ObjectNotSet);
+    raise(Err::ObjectRequired);
+}
+
+// CStr of a double: at most 15 significant digits, no exponent between 1E-15 and 1E15.
+std::string formatDouble15(double d) {
+    if (d == 0) return "0";
+    char buf[64];
+    double a = std::fabs(d);
+    if (a >= 1e15 || a < 1e-15) {
+        std::snprintf(buf, sizeof buf, "%.14E", d);
+        std::string s = buf;
+        auto epos = s.find('E');
+        std::string mant = s.substr(0, epos), ex = s.substr(epos + 1);
+        if (mant.find('.') != std::string::npos) {
+            while (mant.back() == '0') mant.pop_back();
+            if (mant.back() == '.') mant.pop_back();
+        }
+        char sign = ex[0];
+        std::string digits = ex.substr(1);
+        while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
+        return mant + "E" + sign + digits;
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 14 - static_cast<int>(std::floor(std::log10(a)))), d);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+} // namespace vb
