@@ -1,0 +1,19 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+
+namespace cli {
+
+// Each command lives in its own file; add a row here when one joins.
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+    };
+    return table;
+}
+
+int usageError(const std::string& command, const std::string& message) {
+    std::fprintf(stderr, "qxrvch %s: %s (see qxrvch --help)\n", command.c_str(), message.c_str());
+    return 2;
+}
+
+} // namespace cli

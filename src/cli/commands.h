@@ -1,0 +1,25 @@
+#pragma once
+// The subcommands of the qxrvch command. Each takes the arguments after its own name and
+// returns the exit status: 0 done, 1 the work failed, 2 the command line was wrong.
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    const char* name;
+    const char* synopsis;
+    const char* summary;
+    int (*run)(const Args& args);
+};
+
+/// Every subcommand, in the order the help lists them.
+const std::vector<Command>& commands();
+
+/// Prints a usage error for `command` to stderr and returns 2.
+int usageError(const std::string& command, const std::string& message);
+
+} // namespace cli
