@@ -1,0 +1,30 @@
+#pragma once
+// Where the controls on a sheet report their events. The macro layer installs a sink on the
+// Application and routes `<control>_<event>` to the sheet's document module; with no sink
+// installed nobody listens and events are dropped.
+
+#include <string>
+#include <vector>
+
+namespace vb {
+class Variant;
+}
+
+namespace host {
+
+class Worksheet;
+
+/// The receiver of control events ("Change", "KeyDown", "DblClick", "GotFocus", "LostFocus",
+/// "Click"). KeyDown passes a `vb::ReturnInteger` object (the key code, which a handler may
+/// change) and the shift state as a 16-bit integer; DblClick passes a `vb::ReturnBoolean`
+/// cancel holder; the others pass nothing.
+class ControlEvents {
+public:
+    virtual ~ControlEvents() = default;
+
+    /// Delivers `event` of the control named `control` on `sheet`; runs synchronously.
+    virtual void raise(Worksheet& sheet, const std::string& control, const std::string& event,
+                       const std::vector<vb::Variant*>& args) = 0;
+};
+
+} // namespace host
