@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vb {
 
@@ -13,6 +14,7 @@ namespace vb {
 namespace mb {
 inline constexpr int OKOnly = 0;
 inline constexpr int OKCancel = 1;
+inline constexpr int YesNoCancel = 3;
 inline constexpr int YesNo = 4;
 inline constexpr int Critical = 16;
 inline constexpr int Question = 32;
@@ -21,6 +23,11 @@ inline constexpr int Exclamation = 48;
 
 /// Message-box results as the runtime numbers them.
 enum class MsgResult : int { OK = 1, Cancel = 2, Yes = 6, No = 7 };
+
+/// Whether a box with `buttons` (button code plus icon code) offers the button that gives `result`.
+bool offers(int buttons, MsgResult result);
+/// The results a box with `buttons` can give, in the order its buttons stand.
+std::vector<MsgResult> offeredResults(int buttons);
 
 /// What a message box shows; `buttons` is the runtime's sum of button and icon codes.
 struct MsgBoxRequest {
