@@ -1,0 +1,57 @@
+#pragma once
+// The runtime's picture object, what `LoadPicture` gives and what picture shapes and image
+// controls show: a bitmap kept as straight (not premultiplied) RGBA pixels.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vb/object.h"
+
+namespace vb {
+
+/// Points per pixel at the 96 dots per inch the platform works at.
+inline constexpr double kPointsPerPixel = 0.75;
+
+class Picture : public Object {
+public:
+    /// A picture of the given pixel size; `rgba` holds 4 bytes per pixel, row by row
+    /// (an empty vector gives a fully transparent picture).
+    Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba = {});
+
+    /// Reads a PNG file; error 53 when the file is missing, 481 "Invalid picture" when its
+    /// content is not a picture the platform can read.
+    static std::shared_ptr<Picture> fromPngFile(const std::string& path);
+    /// Decodes PNG bytes; error 481 when they are not a readable picture.
+    static std::shared_ptr<Picture> fromPngBytes(const std::string& bytes);
+    /// The picture encoded as PNG bytes, for keeping it inside a document.
+    std::string toPngBytes() const;
+
+    std::string typeName() const override { return "Picture"; }
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    double widthPoints() const { return width_ * kPointsPerPixel; }
+    double heightPoints() const { return height_ * kPointsPerPixel; }
+    /// `Width` as the runtime's picture gives it: hundredths of a millimetre.
+    int32_t Width() const;
+    /// `Height` in hundredths of a millimetre.
+    int32_t Height() const;
+
+    /// The pixels: 4 bytes (R, G, B, A) per pixel, row by row from the top.
+    const std::vector<uint8_t>& rgba() const { return rgba_; }
+    /// One pixel as 0xAABBGGRR.
+    uint32_t pixel(int x, int y) const;
+    void setPixel(int x, int y, uint32_t aabbggrr);
+
+    /// Same size and same pixels.
+    bool samePixels(const Picture& other) const;
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgba_;
+};
+
+} // namespace vb
