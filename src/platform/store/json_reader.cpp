@@ -1,0 +1,161 @@
+#include "platform/store/json_reader.h"
+
+#include <algorithm>
+
+#include "platform/store/store_error.h"
+
+namespace store {
+
+namespace {
+
+bool isPlainName(std::string_view key) {
+    if (key.empty()) return false;
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!letter(key[0])) return false;
+    return std::all_of(key.begin(), key.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
+std::size_t codePoints(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The line and column of byte `offset` (0-based), both counted from 1, columns in characters.
+std::string lineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+} // namespace
+
+Json parseJson(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        // The parser's own message quotes what it read last, which may be a secret; only the
+        // position is taken from it. `byte` counts from 1 and runs one past the end on early end.
+        std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        bool endsEarly = e.byte > text.size() || text.find_first_not_of(" \t\r\n", std::min(offset, text.size())) == std::string_view::npos;
+        if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+            throw FormatError("line 1, column 1", "the document is empty");
+        if (endsEarly)
+            throw FormatError(lineAndColumn(text, text.size()), "the document ends early (is the file truncated?)");
+        throw FormatError(lineAndColumn(text, offset), "not valid JSON here");
+    }
+}
+
+std::string describeJsonType(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    default: return "something else";
+    }
+}
+
+std::string memberPath(const std::string& path, std::string_view key) {
+    if (isPlainName(key)) return path + "." + std::string(key);
+    return path + "[" + Json(std::string(key)).dump() + "]";
+}
+
+JsonNode::JsonNode(const Json& value, std::string path) : value_(&value), path_(std::move(path)) {}
+
+void JsonNode::expected(std::string_view what) const {
+    throw FormatError(path_, "expected " + std::string(what) + ", found " + describeJsonType(*value_));
+}
+
+void JsonNode::fail(std::string_view problem) const { throw FormatError(path_, std::string(problem)); }
+
+std::string JsonNode::text() const {
+    if (!value_->is_string()) expected("a text");
+    return value_->get<std::string>();
+}
+
+std::string JsonNode::text(std::size_t minLength, std::size_t maxLength) const {
+    if (!value_->is_string()) {
+        expected(minLength > 0 ? "a text of " + std::to_string(minLength) + " to " + std::to_string(maxLength) + " characters"
+                               : "a text of at most " + std::to_string(maxLength) + " characters");
+    }
+    std::string s = value_->get<std::string>();
+    std::size_t n = codePoints(s);
+    if (n < minLength || n > maxLength) {
+        fail(minLength > 0 ? "expected a text of " + std::to_string(minLength) + " to " + std::to_string(maxLength) +
+                                 " characters, found one of " + std::to_string(n)
+                           : "expected a text of at most " + std::to_string(maxLength) + " characters, found one of " +
+                                 std::to_string(n));
+    }
+    return s;
+}
+
+double JsonNode::number() const {
+    if (!value_->is_number()) expected("a number");
+    return value_->get<double>();
+}
+
+int64_t JsonNode::integer(int64_t min, int64_t max) const {
+    std::string range = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    if (value_->is_number_float()) fail("expected " + range + ", found " + value_->dump());
+    if (!value_->is_number_integer()) expected(range);
+    if (value_->is_number_unsigned() && value_->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        fail("expected " + range + ", found " + value_->dump());
+    int64_t v = value_->get<int64_t>();
+    if (v < min || v > max) fail("expected " + range + ", found " + std::to_string(v));
+    return v;
+}
+
+bool JsonNode::flag() const {
+    if (!value_->is_boolean()) expected("true or false");
+    return value_->get<bool>();
+}
+
+std::vector<JsonNode> JsonNode::items() const {
+    if (!value_->is_array()) expected("a list");
+    std::vector<JsonNode> out;
+    out.reserve(value_->size());
+    for (std::size_t i = 0; i < value_->size(); ++i)
+        out.emplace_back((*value_)[i], path_ + "[" + std::to_string(i) + "]");
+    return out;
+}
+
+JsonObject::JsonObject(const JsonNode& node) : node_(node) {
+    if (!node.value().is_object()) node.expected("an object");
+}
+
+bool JsonObject::has(std::string_view key) const { return node_.value().contains(key); }
+
+JsonNode JsonObject::required(std::string_view key) {
+    asked_.emplace_back(key);
+    auto it = node_.value().find(key);
+    if (it == node_.value().end()) node_.fail("missing member \"" + std::string(key) + "\"");
+    return JsonNode(*it, memberPath(node_.path(), key));
+}
+
+std::optional<JsonNode> JsonObject::optional(std::string_view key) {
+    asked_.emplace_back(key);
+    auto it = node_.value().find(key);
+    if (it == node_.value().end()) return std::nullopt;
+    return JsonNode(*it, memberPath(node_.path(), key));
+}
+
+void JsonObject::finish() const {
+    for (auto it = node_.value().begin(); it != node_.value().end(); ++it) {
+        if (std::find(asked_.begin(), asked_.end(), it.key()) == asked_.end())
+            throw FormatError(memberPath(node_.path(), it.key()), "unknown member");
+    }
+}
+
+} // namespace store

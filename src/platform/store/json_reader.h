@@ -1,0 +1,78 @@
+#pragma once
+// Reading a parsed JSON document with every check naming its place: each value travels with
+// its path from the root (`$.sheets[2].fields[0].font.size`), so the first fault found can say
+// where it is and what was expected there.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace store {
+
+/// Documents keep their members in the order they were written, so saving is byte-stable.
+using Json = nlohmann::ordered_json;
+
+/// Parses `text` as JSON; text that is not JSON, or that ends early, gives a FormatError
+/// placed at its line and column. The message never quotes the text itself.
+Json parseJson(std::string_view text);
+
+/// The same value `JsonNode::describe` would call it ("a text", "a number", "a list" ...).
+std::string describeJsonType(const Json& value);
+
+/// One value of a document with its path.
+class JsonNode {
+public:
+    JsonNode(const Json& value, std::string path);
+
+    const Json& value() const noexcept { return *value_; }
+    const std::string& path() const noexcept { return path_; }
+
+    std::string text() const;
+    /// A text of at least `minLength` and at most `maxLength` characters (code points).
+    std::string text(std::size_t minLength, std::size_t maxLength) const;
+    double number() const;
+    /// A whole number from `min` to `max`.
+    int64_t integer(int64_t min, int64_t max) const;
+    bool flag() const;
+    /// The elements of a list, each with its own path.
+    std::vector<JsonNode> items() const;
+
+    /// A FormatError at this place: "expected <what>, found <the kind of value found>".
+    [[noreturn]] void expected(std::string_view what) const;
+    /// A FormatError at this place with `problem` as its text.
+    [[noreturn]] void fail(std::string_view problem) const;
+
+private:
+    const Json* value_;
+    std::string path_;
+};
+
+/// The members of one object, read by name. `finish` refuses a member nobody asked for, so
+/// a misspelt key is reported rather than silently dropped on the next save.
+class JsonObject {
+public:
+    /// Error at `node` unless it is an object.
+    explicit JsonObject(const JsonNode& node);
+
+    const JsonNode& node() const noexcept { return node_; }
+    bool has(std::string_view key) const;
+    /// The member `key`; its absence is a fault ("missing member "key"").
+    JsonNode required(std::string_view key);
+    /// The member `key` when present.
+    std::optional<JsonNode> optional(std::string_view key);
+    /// Faults the first member that was not asked for.
+    void finish() const;
+
+private:
+    JsonNode node_;
+    std::vector<std::string> asked_;
+};
+
+/// The path of member `key` below `path`: `.key` for plain names, `["key"]` otherwise.
+std::string memberPath(const std::string& path, std::string_view key);
+
+} // namespace store
