@@ -25,6 +25,10 @@ public:
     /// Delivers `event` of the control named `control` on `sheet`; runs synchronously.
     virtual void raise(Worksheet& sheet, const std::string& control, const std::string& event,
                        const std::vector<vb::Variant*>& args) = 0;
+
+    /// A person clicked a shape whose OnAction names `macro`: run that workbook macro.
+    /// Sinks that run no macros leave it as it is.
+    virtual void runOnAction(Worksheet& /*sheet*/, const std::string& /*macro*/) {}
 };
 
 } // namespace host

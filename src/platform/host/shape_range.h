@@ -45,8 +45,8 @@ public:
     /// With `relativeToPage` the page's edge (the sheet's top left) is the reference for lefts
     /// and tops. Unknown commands: error 5.
     void Align(int command, bool relativeToPage = false);
-    /// Each shape, from the back of the stacking order forward for "to front" and "forward"
-    /// and from the front backward otherwise, so that the group keeps its own order.
+    /// Moves each shape, in an order that keeps the group's own order among its shapes
+    /// (moving forward, the front-most goes first; moving backward, the back-most).
     void ZOrder(int command);
     void Select(bool replace = true);
     void Delete();

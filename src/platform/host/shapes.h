@@ -15,6 +15,7 @@ class Picture;
 
 namespace host {
 
+class ControlEvents;
 class Field;
 class ShapeRange;
 class Worksheet;
@@ -94,11 +95,14 @@ public:
     /// Takes the shape off the sheet.
     void remove(Shape& shape);
 
-    /// The shapes selected on the sheet (empty when cells are selected).
+    /// The sink the Application's controls report to, or null when nobody listens.
+    ControlEvents* controlEvents() const;
+
+    /// The shapes selected on the sheet (empty when cells are selected); the sheet's
+    /// selection holds them as a ShapeRange.
     std::vector<std::shared_ptr<Shape>> selection() const;
+    /// Makes these shapes the sheet's selection, or adds them to the shapes selected.
     void select(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace);
-    /// Cells were selected: no shape is.
-    void clearSelection() { selected_.clear(); }
 
     /// The field that has the focus on the sheet, or null.
     std::shared_ptr<Field> focusedField() const { return focused_.lock(); }
@@ -107,10 +111,11 @@ public:
 private:
     std::shared_ptr<Shape> insert(const ShapeState& state);
     std::string defaultName(ShapeType type, const std::string& progId);
+    ShapeState pictureState(std::shared_ptr<vb::Picture> picture, double left, double top,
+                            double width, double height);
 
     Worksheet& sheet_;
     std::vector<std::shared_ptr<Shape>> order_;
-    std::vector<std::weak_ptr<Shape>> selected_;
     std::weak_ptr<Field> focused_;
     OLEObjectCollection oleObjects_;
     int nextId_ = 1;
