@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/vb/date_time.h"
 #include "platform/vb/error.h"
 #include "platform/vb/object.h"
 
@@ -40,8 +41,6 @@ double roundHalfEven(double d) {
 
 } // namespace
 
-std::string formatDouble15(double d);
-
 VarType Variant::type() const {
     static constexpr VarType kinds[] = {VarType::Empty,  VarType::Null,   VarType::Boolean,
                                         VarType::Integer, VarType::Long,  VarType::Double,
@@ -58,12 +57,12 @@ bool Variant::isNumeric() const {
 std::string Variant::toString() const {
     struct Visitor {
         std::string operator()(const Empty&) const { return {}; }
-        std::string operator()(const Null&) const { raise(static_cast<Err>(94), "Invalid use of Null"); }
+        std::string operator()(const Null&) const { raise(Err::InvalidUseOfNull); }
         std::string operator()(bool b) const { return b ? "True" : "False"; }
         std::string operator()(int16_t i) const { return std::to_string(i); }
         std::string operator()(int32_t i) const { return std::to_string(i); }
-        std::string operator()(double d) const { return formatDouble15(d); }
-        std::string operator()(const Date& d) const { return formatDouble15(d.serial); }
+        std::string operator()(double d) const { return numberText(d); }
+        std::string operator()(const Date& d) const { return dateText(d); }
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(const std::shared_ptr<Object>&) const { raise(Err::TypeMismatch); }
         std::string operator()(const ErrorValue& e) const { return "Error " + std::to_string(e.number); }
@@ -74,7 +73,7 @@ std::string Variant::toString() const {
 double Variant::toDouble() const {
     struct Visitor {
         double operator()(const Empty&) const { return 0; }
-        double operator()(const Null&) const { raise(static_cast<Err>(94), "Invalid use of Null"); }
+        double operator()(const Null&) const { raise(Err::InvalidUseOfNull); }
         double operator()(bool b) const { return b ? -1 : 0; }
         double operator()(int16_t i) const { return i; }
         double operator()(int32_t i) const { return i; }
@@ -114,6 +113,15 @@ bool Variant::toBool() const {
     return toDouble() != 0;
 }
 
+Date Variant::toDate() const {
+    if (auto* d = std::get_if<Date>(&v_)) return *d;
+    if (auto* s = std::get_if<std::string>(&v_)) {
+        if (auto d = parseDate(*s)) return *d;
+        raise(Err::TypeMismatch);
+    }
+    return Date{toDouble()};
+}
+
 std::shared_ptr<Object> Variant::toObject() const {
     if (auto* o = std::get_if<std::shared_ptr<Object>>(&v_)) {
         if (!*o) raise(Err::ObjectNotSet);
@@ -123,8 +131,7 @@ std::shared_ptr<Object> Variant::toObject() const {
     raise(Err::ObjectRequired);
 }
 
-// CStr of a double: at most 15 significant digits, no exponent between 1E-15 and 1E15.
-std::string formatDouble15(double d) {
+std::string numberText(double d) {
     if (d == 0) return "0";
     char buf[64];
     double a = std::fabs(d);
@@ -150,6 +157,55 @@ std::string formatDouble15(double d) {
     }
     if (s == "-0") s = "0";
     return s;
+}
+
+namespace {
+
+bool comparesAsNumber(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Empty:
+    case VarType::Boolean:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Double:
+    case VarType::Date: return true;
+    default: return false;
+    }
+}
+
+int sign(double d) { return d < 0 ? -1 : d > 0 ? 1 : 0; }
+
+void checkComparable(const Variant& v) {
+    if (v.isNull()) raise(Err::InvalidUseOfNull);
+    if (v.isObject() || v.type() == VarType::Error) raise(Err::TypeMismatch);
+}
+
+} // namespace
+
+int compare(const Variant& a, const Variant& b) {
+    checkComparable(a);
+    checkComparable(b);
+    if (a.isString() && b.isString()) {
+        // UTF-8 byte order is code point order, which is the runtime's binary compare.
+        int c = a.stringValue().compare(b.stringValue());
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    if (comparesAsNumber(a) && comparesAsNumber(b)) return sign(a.toDouble() - b.toDouble());
+    if (a.isEmpty()) return compare(Variant(std::string()), b);
+    if (b.isEmpty()) return compare(a, Variant(std::string()));
+    // One text and one number: as numbers when the text reads as one, else the number is less.
+    bool textFirst = a.isString();
+    auto n = parseNumber(textFirst ? a.stringValue() : b.stringValue());
+    double number = textFirst ? b.toDouble() : a.toDouble();
+    int numberAgainstText = n ? sign(number - *n) : -1;
+    return textFirst ? -numberAgainstText : numberAgainstText;
+}
+
+bool equals(const Variant& a, const Variant& b) { return compare(a, b) == 0; }
+
+std::string concat(const Variant& a, const Variant& b) {
+    auto text = [](const Variant& v) { return v.isNull() ? std::string() : v.toString(); };
+    return text(a) + text(b);
 }
 
 } // namespace vb

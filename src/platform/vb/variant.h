@@ -63,10 +63,13 @@ public:
     bool isNull() const { return std::holds_alternative<Null>(v_); }
     bool isObject() const { return std::holds_alternative<std::shared_ptr<Object>>(v_); }
     bool isString() const { return std::holds_alternative<std::string>(v_); }
+    bool isBoolean() const { return std::holds_alternative<bool>(v_); }
+    bool isDate() const { return std::holds_alternative<Date>(v_); }
     bool isNumeric() const;   // integer, long, double (not a numeric text)
 
-    /// Text as the runtime's `CStr` gives it (numbers with 15 significant digits,
-    /// booleans "True"/"False", empty ""); an object or Null raises error 13 (94 for Null).
+    /// Text as the runtime's `CStr` gives it (numbers with 15 significant digits, dates as
+    /// vb::dateText writes them, booleans "True"/"False", empty ""); an object raises error 13,
+    /// Null error 94.
     std::string toString() const;
     /// Number as `CDbl`: numeric text is read (leading and trailing blanks allowed), empty is 0,
     /// other text raises error 13.
@@ -77,6 +80,8 @@ public:
     int32_t toLong() const;
     /// `CBool`: numbers are True when not 0; "True"/"False" texts (any case) and numeric texts.
     bool toBool() const;
+    /// `CDate`: a date as it is, a number as a date serial, a text vb::parseDate reads; error 13 else.
+    Date toDate() const;
     /// The object held; error 424 when the variant holds something else, 91 when empty.
     std::shared_ptr<Object> toObject() const;
 
@@ -86,10 +91,26 @@ public:
     /// Same kind and same value; objects compare by identity.
     bool sameAs(const Variant& other) const { return v_ == other.v_; }
 
+    /// The alternative held, for callers that switch over every kind (std::visit).
+    const auto& raw() const { return v_; }
+
 private:
     std::variant<Empty, Null, bool, int16_t, int32_t, double, Date, std::string,
                  std::shared_ptr<Object>, ErrorValue>
         v_;
 };
+
+/// CStr's text of a double: up to 15 significant digits, no exponent from 1E-15 to below 1E15.
+std::string numberText(double d);
+
+/// How two variants compare under the `=`, `<`, `>` operators: both numeric (numbers, booleans,
+/// dates, Empty) compare as numbers; both texts compare binary by character code; a number and a
+/// text compare as numbers when the text reads as one, otherwise the number is the smaller;
+/// Empty against a text is "". Returns -1, 0 or 1. Error 94 for Null, 13 for objects and error values.
+int compare(const Variant& a, const Variant& b);
+/// `a = b` as the runtime compares (see compare).
+bool equals(const Variant& a, const Variant& b);
+/// `a & b`: both as text, Null taken as "".
+std::string concat(const Variant& a, const Variant& b);
 
 } // namespace vb
