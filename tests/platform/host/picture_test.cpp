@@ -1,0 +1,96 @@
+#include "platform/vb/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/vb_expect.h"
+
+namespace vb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<Picture> sample() {
+    auto pic = std::make_shared<Picture>(3, 2);
+    Picture& p = *pic;
+    p.setPixel(0, 0, 0xFF0000FF);   // opaque red
+    p.setPixel(1, 0, 0xFF00FF00);   // opaque green
+    p.setPixel(2, 0, 0xFFFF0000);   // opaque blue
+    p.setPixel(0, 1, 0xFF123456);
+    p.setPixel(1, 1, 0x00000000);   // fully transparent
+    p.setPixel(2, 1, 0x80C08040);   // half transparent
+    return pic;
+}
+
+class PictureFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("qx_picture_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& bytes) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
+    }
+    fs::path dir_;
+};
+
+TEST(Picture, PngRoundTripKeepsPixels) {
+    const auto pic = sample();
+    const Picture& p = *pic;
+    const auto back = Picture::fromPngBytes(p.toPngBytes());
+    ASSERT_EQ(back->pixelWidth(), 3);
+    ASSERT_EQ(back->pixelHeight(), 2);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(back->pixel(x, 0), p.pixel(x, 0));
+    EXPECT_EQ(back->pixel(0, 1), 0xFF123456u);
+    EXPECT_EQ(back->pixel(1, 1) >> 24, 0u);
+    // Half transparency survives, its colour within the rounding of premultiplied storage.
+    const uint32_t half = back->pixel(2, 1);
+    EXPECT_EQ(half >> 24, 0x80u);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 0x40, 2);
+    EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 0x80, 2);
+    EXPECT_NEAR(static_cast<int>((half >> 16) & 0xFF), 0xC0, 2);
+}
+
+TEST(Picture, SizeInPointsAndHimetric) {
+    const Picture p(800, 400);
+    EXPECT_EQ(p.widthPoints(), 600);
+    EXPECT_EQ(p.heightPoints(), 300);
+    EXPECT_EQ(p.Width(), 21167);   // 800 px at 96 dpi in hundredths of a millimetre
+    EXPECT_EQ(p.Height(), 10583);
+}
+
+TEST(Picture, BadBytesAreAnInvalidPicture) {
+    EXPECT_VB_ERROR(Picture::fromPngBytes("not a picture"), 481);
+    std::string truncated = sample()->toPngBytes();
+    truncated.resize(truncated.size() / 2);
+    EXPECT_VB_ERROR(Picture::fromPngBytes(truncated), 481);
+}
+
+TEST(Picture, PixelsOutsideAreOutOfRange) {
+    Picture p(2, 2);
+    EXPECT_VB_ERROR(p.pixel(2, 0), Err::SubscriptOutOfRange);
+    EXPECT_VB_ERROR(p.setPixel(0, -1, 0), Err::SubscriptOutOfRange);
+}
+
+TEST_F(PictureFiles, LoadsByContentWhateverTheExtension) {
+    const std::string path = write("voucher.jpg", sample()->toPngBytes());
+    const auto p = Picture::fromPngFile(path);
+    EXPECT_TRUE(p->samePixels(*Picture::fromPngBytes(sample()->toPngBytes())));
+}
+
+TEST_F(PictureFiles, MissingFileAndBadContent) {
+    EXPECT_VB_ERROR(Picture::fromPngFile((dir_ / "none.png").string()), Err::FileNotFound);
+    EXPECT_VB_ERROR(Picture::fromPngFile(write("text.png", "hello")), 481);
+}
+
+} // namespace
+} // namespace vb
