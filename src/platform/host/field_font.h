@@ -15,6 +15,8 @@ struct FontState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    friend bool operator==(const FontState&, const FontState&) = default;
 };
 
 class ControlFont : public vb::Object {
