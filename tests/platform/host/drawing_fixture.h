@@ -1,5 +1,5 @@
 #pragma once
-// A host with one workbook of two sheets and an event sink that records every control event
+// A host with one workbook of two sheets (a voucher sheet and the parameter sheet) and an event sink that records every control event
 // ("TextBox1.Change") and may answer it, for the drawing-layer tests.
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "platform/host/workbook.h"
 #include "platform/host/workbook_collection.h"
 #include "platform/host/worksheet.h"
+#include "support/host_builder.h"
 
 namespace host::testing_support {
 
@@ -42,11 +43,10 @@ struct EventLog : ControlEvents {
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app_ = std::make_shared<Application>();
-        app_->setSheetsInNewWorkbook(2);
-        book_ = app_->Workbooks().Add();
-        sheet_ = book_->Worksheets().all().at(0).get();
-        other_ = book_->Worksheets().all().at(1).get();
+        host_ = qxtest::makeHost({"电汇凭证", "参数管理"}, qxtest::HostRegistration::Private);
+        app_ = host_.app;
+        sheet_ = &host_.sheet("电汇凭证");
+        other_ = &host_.sheet("参数管理");
         app_->setControlEvents(&log_);
     }
     void TearDown() override { app_->setControlEvents(nullptr); }
@@ -71,8 +71,8 @@ protected:
         return names;
     }
 
+    qxtest::TestHost host_;
     std::shared_ptr<Application> app_;
-    std::shared_ptr<Workbook> book_;
     Worksheet* sheet_ = nullptr;
     Worksheet* other_ = nullptr;
     EventLog log_;
