@@ -8,6 +8,7 @@
 #include "platform/host/workbook.h"
 #include "platform/host/workbook_collection.h"
 #include "platform/host/worksheet.h"
+#include "platform/host/worksheet_function_object.h"
 #include "platform/vb/error.h"
 #include "platform/vb/user.h"
 
@@ -21,7 +22,8 @@ std::shared_ptr<Application> Application::start() {
 
 Application::Application()
     : workbooks_(std::make_shared<WorkbookCollection>(*this)),
-      commandBars_(std::make_shared<host::CommandBars>(*this)) {}
+      commandBars_(std::make_shared<host::CommandBars>(*this)),
+      worksheetFunction_(std::make_shared<host::WorksheetFunction>()) {}
 
 Application::~Application() = default;
 

@@ -25,6 +25,7 @@ class Window;
 class Workbook;
 class WorkbookCollection;
 class Worksheet;
+class WorksheetFunction;
 
 /// The find settings the host remembers from one `Find` to the next.
 struct FindSettings {
@@ -107,6 +108,9 @@ public:
     /// A built-in dialog by the host's number (8: print).
     std::shared_ptr<Dialog> Dialogs(int number);
 
+    /// The sheet functions (`WorksheetFunction.Text`).
+    host::WorksheetFunction& WorksheetFunction() { return *worksheetFunction_; }
+
     /// Runs a macro by name through the installed runner; 1004 when it cannot be run.
     void Run(const std::string& macro);
     void setMacroRunner(std::function<void(const std::string&)> runner) { macroRunner_ = std::move(runner); }
@@ -136,6 +140,7 @@ private:
     std::string userName_;
     std::shared_ptr<WorkbookCollection> workbooks_;
     std::shared_ptr<host::CommandBars> commandBars_;
+    std::shared_ptr<host::WorksheetFunction> worksheetFunction_;
     std::weak_ptr<Workbook> activeWorkbook_;
     std::weak_ptr<Workbook> thisWorkbook_;
     int sheetsInNewWorkbook_ = 3;

@@ -20,7 +20,7 @@ struct ControlAddOptions {
     /// A built-in control's id; 1 for a control of one's own.
     int Id = 1;
     /// Position from 1 to put the control at; the end when unset.
-    std::optional<int> Before;
+    std::optional<int> Before = std::nullopt;
     bool Temporary = false;
 };
 

@@ -10,7 +10,7 @@ namespace host {
 
 /// The named arguments of `Worksheet::Protect`, with the host's defaults.
 struct ProtectOptions {
-    std::optional<std::string> Password;
+    std::optional<std::string> Password = std::nullopt;
     bool DrawingObjects = true;
     bool Contents = true;
     bool Scenarios = true;

@@ -20,11 +20,11 @@ class CellFont;
 /// host remembers them between finds.
 struct FindOptions {
     /// The search starts after this cell (default: the range's first cell) and wraps around.
-    std::shared_ptr<class Range> After;
-    std::optional<host::LookAt> LookAt;
-    std::optional<host::SearchOrder> SearchOrder;
+    std::shared_ptr<class Range> After = nullptr;
+    std::optional<host::LookAt> LookAt = std::nullopt;
+    std::optional<host::SearchOrder> SearchOrder = std::nullopt;
     host::SearchDirection SearchDirection = host::SearchDirection::Next;
-    std::optional<host::MatchCase> MatchCase;
+    std::optional<host::MatchCase> MatchCase = std::nullopt;
 };
 
 /// What a user's edit of a cell came to.
