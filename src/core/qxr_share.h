@@ -2,11 +2,13 @@
 // QXRShare: the add-in's shared module. Its procedures live in the subsystem folders that use
 // them; this header declares them all.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace host {
 class Application;
+class Worksheet;
 }
 
 namespace QXRShare {
@@ -20,5 +22,43 @@ void GetApp(std::shared_ptr<host::Application>& app);
 
 /// Stamps the host's caption and the running workbook's document properties; never reports.
 void SetDocInfo();
+
+/// The host's active sheet, through `xlApp`; error 91 while the reference is empty.
+host::Worksheet& activeSheet();
+
+// Field names and field counting: every field carries its meaning in its name.
+
+/// Part `i` of a field name split at "_", or "" when the name has fewer parts; error 9 for i < 0.
+std::string NamePart(const std::string& sName, int16_t i);
+/// iPart -1: how many fields of the type the active sheet holds; otherwise the highest number
+/// found in part iPart of those fields (0 when none).
+int16_t TypeMaxNo(const std::string& sType, int16_t iPart);
+/// How many gridded password cells group `grp` has.
+int16_t Z16Count(int16_t grp);
+/// How many input fields the active sheet holds, hidden ones included.
+int16_t TxbCount();
+// Extents of the visible input fields, in points (a fixed start value when there is none).
+double TxbMaxTop();
+double TxbMinTop();
+double TxbMinLeft();
+double TxbMaxBottom();
+double TxbMaxRight();
+/// Fits the named field's font between 8 and 12 points to its height.
+void FitFont(const std::string& sName);
+
+// Length units and the print area: the host measures in points, users see centimetres.
+
+/// Rounded to two decimals the way the runtime formats "#0.00".
+double Round2(double x);
+double PtToCm(double x);
+double CmToPt(double x);
+/// Left edge of the active sheet's print area in points (0 without a print area).
+double AreaLeft();
+/// Top edge in centimetres.
+double AreaTop();
+/// Right edge in points.
+double AreaRight();
+/// Bottom edge in centimetres.
+double AreaBottom();
 
 } // namespace QXRShare
