@@ -19,6 +19,11 @@ struct Command {
 /// Every subcommand, in the order the help lists them.
 const std::vector<Command>& commands();
 
+/// `qxrvch check FILE`: loads a workbook document and reports "ok" with a summary, or its first fault.
+int runCheck(const Args& args);
+/// `qxrvch passwd [--settings FILE] [--replace]`: stores an administrator password read from stdin.
+int runPasswd(const Args& args);
+
 /// Prints a usage error for `command` to stderr and returns 2.
 int usageError(const std::string& command, const std::string& message);
 
