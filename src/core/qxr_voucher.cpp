@@ -30,7 +30,12 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
     static const Table table({
         textProperty("sAcctType", core::kAcctTypeId, &QXRVoucher::sAcctType),
         textProperty("sListName", core::kListNameId, &QXRVoucher::sListName),
+        // Host connection.
         slotMethod("CopyRight", [](QXRVoucher& self, const Args&) { self.CopyRight(); }),
+        // Form openers and the field frames.
+        // Field keyboard, focus, copy, radio and password handlers.
+        // Protection, window display, legality check, printing, clearing, page margins.
+        // Menu, pictures, directory, designer gate, copying between sheets.
     });
     return table;
 }

@@ -21,7 +21,16 @@ public:
     std::string sAcctType;
     std::string sListName;
 
+    // Host connection.
     void CopyRight();
+
+    // Form openers and the field frames.
+
+    // Field keyboard, focus, copy, radio and password handlers.
+
+    // Protection, window display, legality check, printing, clearing, page margins.
+
+    // Menu, pictures, directory, designer gate, copying between sheets.
 
 private:
     std::optional<com::ModuleUsage::ObjectToken> alive_;
