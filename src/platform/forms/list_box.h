@@ -1,0 +1,56 @@
+#pragma once
+// The list box. Single selection: the current row is the selected one, and a change of it
+// (by code or by the person) raises Change, then Click. Multi (1) and extended (2) selection:
+// rows are selected one by one (`Selected`), each change raises Change, Click never fires, and
+// `ListIndex` is only the row with the focus.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/list_control.h"
+
+namespace vb {
+class Variant;
+}
+
+namespace forms {
+
+class ListBox : public ListControl {
+public:
+    ListBox(UserForm& form, const ControlDesign& design);
+
+    /// 0 single, 1 multi, 2 extended; a change drops the selection. Error 380 otherwise.
+    int MultiSelect() const { return multiSelect_; }
+    void setMultiSelect(int v);
+    /// Whether row `row` is selected; error 381 outside the list.
+    bool Selected(int32_t row) const;
+    void setSelected(int32_t row, bool selected);
+    /// How many rows are selected.
+    int32_t selectedCount() const;
+
+    void setListIndex(int32_t v) override;
+    void Clear() override;
+    /// The current row's bound column; with bound column 0 the row's index. Null when no row
+    /// is current or the list selects several rows.
+    vb::Variant Value() const;
+    /// Makes current the row whose bound column reads `value` (its index with bound column 0);
+    /// error 380 when no row does.
+    void setValue(const vb::Variant& value);
+    /// The current row's text column.
+    std::string Text() const;
+
+    /// Selects rows by their text (a text given twice picks its next row); single selection
+    /// takes one row.
+    void userSelect(const std::vector<std::string>& rows) override;
+    /// Selects rows by index from 0.
+    void userSelectIndex(const std::vector<int>& rows) override;
+
+protected:
+    void rowRemoved(int32_t index) override;
+
+private:
+    int multiSelect_;
+};
+
+} // namespace forms
