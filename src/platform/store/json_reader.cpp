@@ -1,6 +1,7 @@
 #include "platform/store/json_reader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/store/store_error.h"
 
@@ -35,11 +36,57 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The parser keeps one of two members of the same name silently; a document that says the
+// same thing twice is more likely wrong than right, so the second one is a fault at its path.
+class DuplicateKeyCheck {
+public:
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        using E = Json::parse_event_t;
+        switch (event) {
+        case E::object_start: frames_.push_back({false, 0, {}, {}}); break;
+        case E::array_start: frames_.push_back({true, 0, {}, {}}); break;
+        case E::key: {
+            Frame& top = frames_.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second) throw FormatError(pathHere(), "the member is given twice");
+            break;
+        }
+        case E::object_end:
+        case E::array_end:
+            frames_.pop_back();
+            next();
+            break;
+        case E::value: next(); break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+
+    void next() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+
+    std::string pathHere() const {
+        std::string path = "$";
+        for (const Frame& f : frames_) path = f.array ? path + "[" + std::to_string(f.index) + "]" : memberPath(path, f.key);
+        return path;
+    }
+
+    std::vector<Frame> frames_;
+};
+
 } // namespace
 
 Json parseJson(std::string_view text) {
     try {
-        return Json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
     } catch (const Json::parse_error& e) {
         // The parser's own message quotes what it read last, which may be a secret; only the
         // position is taken from it. `byte` counts from 1 and runs one past the end on early end.

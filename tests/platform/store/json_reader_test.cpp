@@ -35,6 +35,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"{\n  \"a\": secret\n}", "line 2, column 8", "not valid JSON here"},
                       ParseCase{"{\"a\": 1} secret", "line 1, column 10", "not valid JSON here"}));
 
+TEST(Json, AMemberGivenTwiceIsAFaultAtItsPath) {
+    try {
+        parseJson(R"({"sheets": [{"cells": {}}, {"x": [1, {"a": 1}], "cells": {"B2": 1, "C3": 2, "B2": 3}}]})");
+        FAIL();
+    } catch (const FormatError& e) {
+        EXPECT_STREQ(e.what(), "$.sheets[1].cells.B2: the member is given twice");
+    }
+    EXPECT_NO_THROW(parseJson(R"({"a": {"k": 1}, "b": {"k": 2}, "c": [{"k": 1}, {"k": 2}]})"));
+}
+
 TEST(JsonNode, WrongTypesNameThePathAndTheKindFound) {
     Json doc = parseJson(R"({"sheets": [{"name": "a"}, {"name": 5, "font": {"size": "x"}}]})");
     JsonObject root(JsonNode(doc, "$"));
