@@ -76,7 +76,7 @@ Node& Nodes::Add(const vb::Variant& relative, std::optional<int> relationship, c
     int how = relationship.value_or(tvwNext);
     if (how < tvwFirst || how > tvwChild) invalidPropertyValue();
     Node* rel = (relative.isEmpty() || (relative.isString() && relative.stringValue().empty())) ? nullptr
-                                                                                                 : &Item(relative);
+                                                                                                 : &itemAt(relative);
     checkCollectionKey(key);
     if (!key.empty() && findKey(key)) keyNotUnique();
 
@@ -108,7 +108,7 @@ Node& Nodes::Item(std::string_view key) const {
     return *n;
 }
 
-Node& Nodes::Item(const vb::Variant& keyOrIndex) const {
+Node& Nodes::itemAt(const vb::Variant& keyOrIndex) const {
     if (keyOrIndex.isString()) return Item(std::string_view(keyOrIndex.stringValue()));
     return Item(keyOrIndex.toLong());
 }
@@ -146,8 +146,6 @@ void Nodes::Remove(int32_t index) {
 }
 
 void Nodes::Remove(std::string_view key) { Remove(indexOf(Item(key))); }
-
-void Nodes::Remove(const vb::Variant& keyOrIndex) { Remove(indexOf(Item(keyOrIndex))); }
 
 void Nodes::Clear() {
     tree_->setSelectedItem(nullptr);

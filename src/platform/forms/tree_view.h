@@ -97,8 +97,8 @@ public:
     int32_t Count() const { return static_cast<int32_t>(nodes_.size()); }
     Node& Item(int32_t index) const;
     Node& Item(std::string_view key) const;
-    /// By key (text) or index (number).
-    Node& Item(const vb::Variant& keyOrIndex) const;
+    /// By key (a text) or index (a number), as Add's relative names a node.
+    Node& itemAt(const vb::Variant& keyOrIndex) const;
     Node& operator()(int32_t index) const { return Item(index); }
     Node& operator()(std::string_view key) const { return Item(key); }
     Node* findKey(std::string_view key) const;
@@ -106,7 +106,6 @@ public:
     /// Removes the node and everything below it.
     void Remove(int32_t index);
     void Remove(std::string_view key);
-    void Remove(const vb::Variant& keyOrIndex);
     void Clear();
     /// The top nodes in order.
     const std::vector<Node*>& roots() const { return roots_; }

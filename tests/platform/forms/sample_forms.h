@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/forms/check_box.h"
+#include "platform/forms/dt_picker.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/tree_view.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_set.h"
@@ -144,6 +147,74 @@ public:
         state().log.push_back("CmdGo_Click begins");
         if (state().onInnerClick) state().onInnerClick();
         state().log.push_back("CmdGo_Click ends");
+    }
+};
+
+inline const forms::FormDesign& listsDesign() {
+    static const forms::FormDesign design{
+        .name = "frmLists",
+        .caption = "列表",
+        .insideWidth = 400,
+        .insideHeight = 300,
+        .controls = {
+            {.kind = ControlKind::ListBox, .name = "ListBox1", .left = 0, .top = 0, .width = 80, .height = 100,
+             .multiSelect = 2},
+            {.kind = ControlKind::ListBox, .name = "ListBox2", .left = 90, .top = 0, .width = 30, .height = 100,
+             .boundColumn = 0},
+            {.kind = ControlKind::ComboBox, .name = "ComboBox1", .left = 130, .top = 0, .width = 40, .height = 18,
+             .style = 2},
+            {.kind = ControlKind::ListView, .name = "ListView1", .left = 0, .top = 110, .width = 200, .height = 100,
+             .view = 3, .labelEdit = 1},
+            {.kind = ControlKind::TreeView, .name = "TreeView1", .left = 210, .top = 110, .width = 120, .height = 150},
+            {.kind = ControlKind::DTPicker, .name = "DTPicker1", .left = 200, .top = 0, .width = 102, .height = 20},
+        }};
+    return design;
+}
+
+/// Every event of its lists goes into the log.
+class frmLists : public forms::UserForm {
+public:
+    frmLists() : UserForm(listsDesign()) {
+        bindEvents<frmLists>({
+            {"ListBox1", "Change", &frmLists::ListBox1_Change},
+            {"ListBox1", "Click", &frmLists::ListBox1_Click},
+            {"ListBox2", "Change", &frmLists::ListBox2_Change},
+            {"ListBox2", "Click", &frmLists::ListBox2_Click},
+            {"ComboBox1", "Change", &frmLists::ComboBox1_Change},
+            {"ComboBox1", "Click", &frmLists::ComboBox1_Click},
+            {"ListView1", "ItemClick", &frmLists::ListView1_ItemClick},
+            {"ListView1", "Click", &frmLists::ListView1_Click},
+            {"TreeView1", "NodeClick", &frmLists::TreeView1_NodeClick},
+            {"TreeView1", "Click", &frmLists::TreeView1_Click},
+            {"TreeView1", "Expand", &frmLists::TreeView1_Expand},
+            {"DTPicker1", "Change", &frmLists::DTPicker1_Change},
+            {"DTPicker1", "DropDown", &frmLists::DTPicker1_DropDown},
+            {"DTPicker1", "CloseUp", &frmLists::DTPicker1_CloseUp},
+            {"DTPicker1", "KeyDown", &frmLists::DTPicker1_KeyDown},
+        });
+    }
+
+    std::vector<std::string> log;
+
+    void ListBox1_Change() { log.push_back("ListBox1_Change"); }
+    void ListBox1_Click() { log.push_back("ListBox1_Click"); }
+    void ListBox2_Change() { log.push_back("ListBox2_Change " + std::to_string(listBox("ListBox2").ListIndex())); }
+    void ListBox2_Click() { log.push_back("ListBox2_Click"); }
+    void ComboBox1_Change() { log.push_back("ComboBox1_Change " + comboBox("ComboBox1").Text()); }
+    void ComboBox1_Click() { log.push_back("ComboBox1_Click"); }
+    void ListView1_ItemClick(forms::ListItem& Item) { log.push_back("ItemClick " + Item.Text()); }
+    void ListView1_Click() {
+        forms::ListItem* item = listView("ListView1").SelectedItem();
+        log.push_back("ListView1_Click " + (item ? item->Text() : std::string("none")));
+    }
+    void TreeView1_NodeClick(forms::Node& Node) { log.push_back("NodeClick " + Node.FullPath()); }
+    void TreeView1_Click() { log.push_back("TreeView1_Click"); }
+    void TreeView1_Expand(forms::Node& Node) { log.push_back("Expand " + Node.Text()); }
+    void DTPicker1_Change() { log.push_back("DTPicker1_Change"); }
+    void DTPicker1_DropDown() { log.push_back("DTPicker1_DropDown"); }
+    void DTPicker1_CloseUp() { log.push_back("DTPicker1_CloseUp"); }
+    void DTPicker1_KeyDown(vb::ReturnInteger& KeyCode, int16_t) {
+        log.push_back("DTPicker1_KeyDown " + std::to_string(KeyCode.Value()));
     }
 };
 
