@@ -10,6 +10,8 @@ const std::vector<Command>& commands() {
         {"check", "check FILE", "load a workbook document: \"ok\" and a summary, or its first fault", runCheck},
         {"passwd", "passwd [--settings FILE] [--replace]", "add an administrator password, read from standard input",
          runPasswd},
+        {"run", "run [--settings F] [--strict] [--transcript F] SCRIPT",
+         "start the host and the add-in, and let a script act as the person at the keyboard", runRun},
     };
     return table;
 }

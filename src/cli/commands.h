@@ -24,6 +24,10 @@ int runCheck(const Args& args);
 /// `qxrvch passwd [--settings FILE] [--replace]`: stores an administrator password read from stdin.
 int runPasswd(const Args& args);
 
+/// `qxrvch run [--settings F] [--strict] [--transcript F] SCRIPT`: lets a script act as the
+/// person at the keyboard; 2 when the script does not fit what the program shows.
+int runRun(const Args& args);
+
 /// Prints a usage error for `command` to stderr and returns 2.
 int usageError(const std::string& command, const std::string& message);
 

@@ -1,0 +1,65 @@
+#pragma once
+// Everything one run of a script needs: the settings, a started host that trusts the macro
+// project as the settings say, the voucher library loaded with those settings and registered,
+// the platform's routing of control events, macros and printing, and the scripted user at the
+// keyboard while the script runs.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "user/scripted_user.h"
+#include "user/stage.h"
+
+namespace core {
+class Library;
+}
+
+namespace host {
+class Application;
+class ControlEvents;
+class Printer;
+} // namespace host
+
+namespace store {
+struct Settings;
+}
+
+namespace user {
+
+struct Script;
+class Transcript;
+
+class Session {
+public:
+    /// The settings at `path`, or at the default place without one; made fresh when missing.
+    static store::Settings loadSettings(const std::optional<std::filesystem::path>& path);
+
+    explicit Session(store::Settings settings);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    host::Application& application() const { return *app_; }
+    core::Library& library() const { return *library_; }
+    /// What the script acts on; add form sets and workbook hooks here.
+    Stage& stage() { return stage_; }
+
+    /// Routes the controls' events on sheets (and tool-button macros) through `events`.
+    void installControlEvents(std::unique_ptr<host::ControlEvents> events);
+    /// Sends printed sheets to `printer`.
+    void installPrinter(std::unique_ptr<host::Printer> printer);
+
+    /// Carries `script` out with a scripted user at the keyboard, writing to `transcript`.
+    /// ScriptError or WorkFailure when it stops early.
+    void run(const Script& script, Transcript& transcript, Strictness strictness);
+
+private:
+    std::unique_ptr<core::Library> library_;
+    std::shared_ptr<host::Application> app_;
+    Stage stage_;
+    std::unique_ptr<host::ControlEvents> events_;
+    std::unique_ptr<host::Printer> printer_;
+};
+
+} // namespace user

@@ -1,0 +1,74 @@
+#pragma once
+// What a script acts on: the host with its workbooks, sheets, fields, shapes and cell menu, and
+// the loaded forms of the add-in. Each look-up names what is missing (LineFault) in the words a
+// person would use, so a script error says plainly what did not fit.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+class Application;
+class CommandBarControl;
+class Field;
+class Shape;
+class Workbook;
+class Worksheet;
+} // namespace host
+
+namespace forms {
+class Control;
+class FormSet;
+class UserForm;
+} // namespace forms
+
+namespace user {
+
+/// What the workbook lines need beyond the host and the store; the layers that provide them
+/// fill them in, and a line that needs a hook left empty says so.
+struct WorkbookHooks {
+    /// Runs once a workbook is open, active and ThisWorkbook: its `Workbook_Open`.
+    std::function<void(host::Workbook&)> opened;
+    /// Builds the starter voucher-template workbook in the host, active and ThisWorkbook.
+    std::function<void(host::Application&)> newTemplate;
+};
+
+class Stage {
+public:
+    explicit Stage(host::Application& app) : app_(app) {}
+
+    host::Application& application() const { return app_; }
+    /// Lets `in FORM` lines reach the forms of `set`; sets are asked in the order added.
+    void addForms(forms::FormSet& set) { formSets_.push_back(&set); }
+    void setHooks(WorkbookHooks hooks) { hooks_ = std::move(hooks); }
+
+    /// The active sheet of the active workbook.
+    host::Worksheet& activeSheet() const;
+    /// Activates the sheet of that name (case ignored) in the active workbook.
+    void activateSheet(const std::string& name) const;
+    /// The field of that name on the active sheet.
+    host::Field& field(const std::string& name) const;
+    /// The shape of that name on the active sheet.
+    host::Shape& shape(const std::string& name) const;
+    /// The button of that caption in the cell menu or one of its submenus, visible and enabled.
+    host::CommandBarControl& menuCommand(const std::string& caption) const;
+    /// The loaded, shown form of that class name that a person can reach now: while a modal
+    /// form waits, only the innermost one.
+    forms::UserForm& openForm(const std::string& name) const;
+    /// The control of that name on `form`.
+    forms::Control& control(const forms::UserForm& form, const std::string& name) const;
+
+    /// Opens a workbook document, makes it active and ThisWorkbook, then runs the opened hook.
+    void openWorkbook(const std::string& path) const;
+    /// Saves the active workbook to `path` (atomically, through the store).
+    void saveWorkbook(const std::string& path) const;
+    /// Builds the starter template through its hook.
+    void newTemplate() const;
+
+private:
+    host::Application& app_;
+    std::vector<forms::FormSet*> formSets_;
+    WorkbookHooks hooks_;
+};
+
+} // namespace user
