@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/forms/form_set.h"
 #include "platform/host/application.h"
 
 namespace core {
@@ -10,7 +11,11 @@ namespace {
 Library* loaded = nullptr;
 }
 
-Library::Library(store::Settings settings) : settings_(std::move(settings)), previous_(loaded) { loaded = this; }
+Library::Library(store::Settings settings)
+    : settings_(std::move(settings)), forms_(std::make_unique<forms::FormSet>()), previous_(loaded) {
+    forms_->setOwner(*this);
+    loaded = this;
+}
 
 Library::~Library() { loaded = previous_; }
 

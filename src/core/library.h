@@ -12,6 +12,9 @@
 namespace host {
 class Application;
 }
+namespace forms {
+class FormSet;
+}
 
 namespace core {
 
@@ -33,12 +36,16 @@ public:
     /// `xlApp`: the module's one reference to the host, written only by `GetApp`.
     std::shared_ptr<host::Application>& xlApp() { return xlApp_; }
 
+    /// The form instances, one default instance per form class.
+    forms::FormSet& forms() { return *forms_; }
+
     /// Live objects and server locks, for `DllCanUnloadNow`.
     com::ModuleUsage& usage() { return usage_; }
 
 private:
     store::Settings settings_;
     std::shared_ptr<host::Application> xlApp_;
+    std::unique_ptr<forms::FormSet> forms_;
     com::ModuleUsage usage_;
     Library* previous_;
 };
