@@ -117,7 +117,8 @@ typename DispatchTable<T>::Row function(std::string name, DispId id,
 }
 
 /// A row for a property read with `get` and assigned with `let` (the assigned value is the
-/// last argument); without `let` it is read-only and assigning to it is error 438.
+/// last argument); without `let` it is read-only and assigning to it is error 438. Arguments
+/// given when it is read go to the default member of the object it gives.
 template <class T>
 typename DispatchTable<T>::Row property(std::string name, DispId id, std::function<vb::Variant(T&)> get,
                                         std::function<void(T&, const vb::Variant&)> let = {}) {
@@ -129,7 +130,11 @@ typename DispatchTable<T>::Row property(std::string name, DispId id, std::functi
                     let(self, *args.back());
                     return vb::Variant();
                 }
-                return get(self);
+                vb::Variant value = get(self);
+                // Arguments given to a property that takes none belong to the default member
+                // of what it gives: `VBComponents("Sheet1")` is `VBComponents.Item("Sheet1")`.
+                if (!args.empty() && value.isObject()) return value.toObject()->invoke("", kind, args);
+                return value;
             }};
 }
 

@@ -1,0 +1,219 @@
+// The project attached to a real host workbook: field events reach the sheet's document
+// module, macros run by name, errors end the running macro with the host's box, and the trust
+// switch guards code's access to the project.
+
+#include <gtest/gtest.h>
+
+#include "platform/host/field.h"
+#include "platform/host/ole_object.h"
+#include "platform/host/ole_objects.h"
+#include "platform/host/range.h"
+#include "platform/host/shape.h"
+#include "platform/host/shapes.h"
+#include "platform/macro/code_module.h"
+#include "platform/macro/event_router.h"
+#include "platform/macro/interpreter.h"
+#include "platform/macro/vb_components.h"
+#include "platform/macro/vb_project.h"
+#include "platform/macro/workbook_macros.h"
+#include "recorder.h"
+#include "support/host_builder.h"
+#include "support/test_user.h"
+#include "support/vb_expect.h"
+
+namespace {
+
+using qxtest::Recorder;
+using Calls = std::vector<std::string>;
+
+class HostRoutingTest : public ::testing::Test {
+protected:
+    HostRoutingTest() {
+        project = macro::attachProject(*h.book);
+        module = project->addStandardModule("Module1", "Public Log As Object\r\nPublic Sub Hello()\r\nLog.M \"hello\"\r\nEnd Sub");
+        *project->interpreter().moduleVariable(*module, "Log") = vb::Variant(std::static_pointer_cast<vb::Object>(log));
+    }
+
+    /// A field named `name` on the first sheet.
+    std::shared_ptr<host::Field> field(const std::string& name) {
+        auto ole = h.sheet("Sheet1").OLEObjects().Add("Forms.TextBox.1", 10, 10, 100, 20);
+        ole->setName(name);
+        return ole->field();
+    }
+    macro::CodeModule& sheetCode() { return project->component("Sheet1")->code(); }
+
+    qxtest::TestHost h = qxtest::makeHost({"Sheet1", "Sheet2"}, qxtest::HostRegistration::Private);
+    qxtest::TestUser user;
+    vb::UserScope scope{user};
+    std::shared_ptr<macro::VBProject> project;
+    std::shared_ptr<macro::VBComponent> module;
+    std::shared_ptr<Recorder> log = std::make_shared<Recorder>();
+    macro::EventRouter router{*h.app};
+};
+
+TEST_F(HostRoutingTest, TypingIntoAFieldRunsItsKeyDownAndChangeProcedures) {
+    auto f = field("F_1");
+    sheetCode().setText(
+        "Private Sub F_1_KeyDown(ByVal KeyCode As MSForms.ReturnInteger, ByVal Shift As Integer)\r\n"
+        "Log.Key KeyCode, Shift\r\n"
+        "End Sub\r\n"
+        "Private Sub F_1_Change()\r\n"
+        "Log.Changed F_1.Text\r\n"
+        "Me.Range(\"A1\").Value = F_1.Value\r\n"
+        "End Sub");
+    f->userType("ab");
+    EXPECT_EQ(log->calls, (Calls{"Key(<ReturnInteger>, 0)", "Changed(\"a\")", "Key(<ReturnInteger>, 0)", "Changed(\"ab\")"}));
+    EXPECT_EQ(h.sheet("Sheet1").Range("A1")->Value().toString(), "ab");
+    EXPECT_TRUE(user.msgBoxes().empty());
+}
+
+TEST_F(HostRoutingTest, KeyDownHandlerChangesTheKeyCodeTheFieldGoesOnWith) {
+    auto f = field("F_1");
+    f->setText("abc");
+    f->setSelStart(3);
+    sheetCode().setText(
+        "Private Sub F_1_KeyDown(ByVal KeyCode As MSForms.ReturnInteger, ByVal Shift As Integer)\r\n"
+        "If KeyCode = 8 Then KeyCode = 0\r\n"
+        "End Sub");
+    f->userKeyDown(8);
+    EXPECT_EQ(f->Text(), "abc") << "the handler swallowed Backspace";
+}
+
+TEST_F(HostRoutingTest, DoubleClickHandlerCancelsAndMovesTheCaret) {
+    auto f = field("付款人全称_fkrmc_1");
+    f->setText("某某公司");
+    f->setSelStart(4);
+    sheetCode().setText(
+        "Private Sub 付款人全称_fkrmc_1_DblClick(ByVal Cancel As MSForms.ReturnBoolean)\r\n"
+        "Cancel = True\r\n"
+        "付款人全称_fkrmc_1.SelStart = 0 \r\n"
+        "End Sub");
+    EXPECT_TRUE(f->userDblClick());
+    EXPECT_EQ(f->SelStart(), 0);
+}
+
+TEST_F(HostRoutingTest, EventWithoutAProcedureDoesNothing) {
+    auto f = field("F_1");
+    sheetCode().setText("Private Sub Other_Change()\r\nLog.M\r\nEnd Sub");
+    f->userType("x");
+    f->userDblClick();
+    f->userLeave();
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_TRUE(user.msgBoxes().empty());
+}
+
+TEST_F(HostRoutingTest, UnhandledErrorShowsTheRunTimeErrorBoxOnce) {
+    auto f = field("F_1");
+    sheetCode().setText("Private Sub F_1_Change()\r\nDim o As Object\r\no.M\r\nLog.After\r\nEnd Sub");
+    f->setText("x");
+    ASSERT_EQ(user.msgBoxes().size(), 1u);
+    EXPECT_EQ(user.lastMsgBox().prompt, "Run-time error '91':\n\nObject variable or With block variable not set");
+    EXPECT_EQ(user.lastMsgBox().buttons, vb::mb::OKOnly);
+    EXPECT_EQ(user.lastMsgBox().title, "Microsoft Visual Basic");
+    EXPECT_TRUE(log->calls.empty());
+    EXPECT_EQ(f->Text(), "x") << "the change itself stands";
+}
+
+TEST_F(HostRoutingTest, ErrorInANestedChangeEndsTheWholeMacroAndIsShownOnce) {
+    auto f1 = field("F_1");
+    auto f2 = h.sheet("Sheet1").OLEObjects().Add("Forms.TextBox.1", 10, 40, 100, 20);
+    f2->setName("F_2");
+    sheetCode().setText(
+        "Private Sub F_1_Change()\r\n"
+        "F_2.Text = F_1.Text\r\n"
+        "Log.OuterGoesOn\r\n"
+        "End Sub\r\n"
+        "Private Sub F_2_Change()\r\n"
+        "Log.Inner\r\n"
+        "On Error GoTo 0\r\n"  // refused: a compile error ends it all the same
+        "End Sub");
+    f1->setText("x");
+    EXPECT_EQ(f2->field()->Text(), "x");
+    EXPECT_EQ(log->calls, Calls{}) << "the refused procedure never ran, the outer one ended";
+    ASSERT_EQ(user.msgBoxes().size(), 1u);
+    EXPECT_NE(user.lastMsgBox().prompt.find("Compile error:"), std::string::npos);
+
+    sheetCode().setText(
+        "Private Sub F_1_Change()\r\n"
+        "F_2.Text = F_1.Text\r\n"
+        "Log.OuterGoesOn\r\n"
+        "End Sub\r\n"
+        "Private Sub F_2_Change()\r\n"
+        "Log.Inner\r\n"
+        "Dim i As Integer\r\n"
+        "i = 70000\r\n"
+        "End Sub");
+    f1->setText("y");
+    EXPECT_EQ(log->calls, Calls{"Inner()"});
+    ASSERT_EQ(user.msgBoxes().size(), 2u);
+    EXPECT_EQ(user.lastMsgBox().prompt, "Run-time error '6':\n\nOverflow");
+
+    // Macro code still runs afterwards.
+    log->calls.clear();
+    EXPECT_EQ(macro::run(*h.book, "Hello"), macro::RunOutcome::Completed);
+    EXPECT_EQ(log->calls, Calls{"M(\"hello\")"});
+}
+
+TEST_F(HostRoutingTest, RefusedLineIsShownAsACompileErrorNamingModuleLineAndText) {
+    auto f = field("F_1");
+    sheetCode().setText("\r\nPrivate Sub F_1_Change()\r\nFor i = 1 To 2\r\nEnd Sub");
+    f->setText("x");
+    ASSERT_EQ(user.msgBoxes().size(), 1u);
+    EXPECT_EQ(user.lastMsgBox().prompt,
+              "Compile error:\n\nModule Sheet1, line 3: Statement not supported: For: For i = 1 To 2");
+}
+
+TEST_F(HostRoutingTest, MacrosRunByName) {
+    project->addStandardModule("Module2", "Sub Private2()\r\nLog.M 2\r\nEnd Sub\r\nSub NeedsArg(a)\r\nEnd Sub");
+    project->thisWorkbook().code().setText("Private Sub Workbook_Open()\r\nLog.M \"open\"\r\nEnd Sub");
+    EXPECT_EQ(macro::run(*h.book, "Hello"), macro::RunOutcome::Completed);
+    EXPECT_EQ(macro::run(*h.book, "Book1!Module2.Private2"), macro::RunOutcome::Completed);
+    EXPECT_EQ(macro::runWorkbookOpen(*h.book), macro::RunOutcome::Completed);
+    EXPECT_EQ(log->calls, (Calls{"M(\"hello\")", "M(2)", "M(\"open\")"}));
+    EXPECT_TRUE(user.msgBoxes().empty());
+
+    for (const char* name : {"Missing", "NeedsArg", "Sheet2.Hello"}) {
+        EXPECT_EQ(macro::run(*h.book, name), macro::RunOutcome::Failed) << name;
+        EXPECT_EQ(user.lastMsgBox().prompt, "Cannot run the macro '" + std::string(name) +
+                                                "'. The macro may not be available in this workbook or all macros may be disabled.");
+    }
+    EXPECT_EQ(user.lastMsgBox().buttons, vb::mb::OKOnly + vb::mb::Exclamation);
+}
+
+TEST_F(HostRoutingTest, ShapeOnActionAndApplicationRunGoThroughTheRouter) {
+    auto button = h.sheet("Sheet1").Shapes().AddShape(1, 0, 0, 50, 20);
+    button->setOnAction("Hello");
+    button->userClick();
+    EXPECT_EQ(log->calls, Calls{"M(\"hello\")"});
+
+    h.app->Run("Hello");
+    EXPECT_EQ(log->calls.size(), 2u);
+
+    // From inside code a missing macro is the host's error 1004, not a box of its own.
+    module->code().setText(module->code().text() + "\r\nSub Caller()\r\nApplication.Run \"Nope\"\r\nEnd Sub");
+    macro::run(*h.book, "Caller");
+    ASSERT_EQ(user.msgBoxes().size(), 1u);
+    EXPECT_EQ(user.lastMsgBox().prompt, "Run-time error '1004':\n\n" + macro::cannotRunText("Nope"));
+}
+
+TEST_F(HostRoutingTest, TrustSwitchOffFailsEveryAccessFromCodeWithTheHostsError) {
+    module->code().setText(module->code().text() +
+                           "\r\nSub Count()\r\nLog.M ThisWorkbook.VBProject.VBComponents(\"Sheet1\").CodeModule.CountOfLines\r\nEnd Sub");
+    sheetCode().setText("' one\r\n' two");
+    ASSERT_FALSE(h.app->TrustVBProjectAccess()) << "the host ships with the switch off";
+    macro::run(*h.book, "Count");
+    ASSERT_EQ(user.msgBoxes().size(), 1u);
+    EXPECT_EQ(user.lastMsgBox().prompt, "Run-time error '1004':\n\nProgrammatic access to Visual Basic Project is not trusted");
+    EXPECT_VB_ERROR(macro::projectOf(*h.book)->VBComponents(), vb::Err::HostError);
+    EXPECT_VB_ERROR(h.book->VBProject(), vb::Err::HostError);
+
+    h.app->setTrustVBProjectAccess(true);
+    macro::run(*h.book, "Count");
+    EXPECT_EQ(log->calls, Calls{"M(2)"});
+    auto& comps = macro::projectOf(*h.book)->VBComponents();
+    EXPECT_EQ(comps.Item("Sheet2")->Type(), macro::vbext_ct_Document);
+    h.book->Sheets().Add();
+    EXPECT_EQ(comps.Count(), 5) << "ThisWorkbook, three sheets, Module1";
+}
+
+} // namespace
