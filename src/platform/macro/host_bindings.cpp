@@ -41,7 +41,8 @@ std::shared_ptr<vb::Object> HostBindings::moduleObject(VBComponent& module, std:
 std::shared_ptr<vb::Object> HostBindings::globalObject(std::string_view name) {
     host::Application& app = workbook_.Application();
     if (sameName(name, "Application")) return shared(app);
-    if (sameName(name, "ThisWorkbook")) return app.ThisWorkbook() ? app.ThisWorkbook() : shared(workbook_);
+    // In code, ThisWorkbook is the workbook that holds the code, whichever workbook is active.
+    if (sameName(name, "ThisWorkbook")) return shared(workbook_);
     if (sameName(name, "ActiveWorkbook")) return app.ActiveWorkbook();
     if (sameName(name, "ActiveSheet")) return app.ActiveSheet();
     return nullptr;

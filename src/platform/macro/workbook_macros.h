@@ -18,8 +18,10 @@ class VBProject;
 
 /// Gives `workbook` a fresh macro project: `ThisWorkbook`, a document module for each sheet by
 /// its code name (and for sheets added later, on the next look-up), code's access to the
-/// project model guarded by the application's trust switch, and the host bindings. Replaces a
-/// project the workbook had.
+/// project model guarded by the application's trust switch (`TrustVBProjectAccess`, off as
+/// the host ships unless the settings turn it on: every access from code then fails with 1004
+/// "Programmatic access to Visual Basic Project is not trusted"), and the host bindings.
+/// Replaces a project the workbook had; the workbook owns the project and must outlive it.
 std::shared_ptr<VBProject> attachProject(host::Workbook& workbook);
 /// The workbook's project for the platform's own use, unchecked; null when it has none.
 VBProject* projectOf(const host::Workbook& workbook);

@@ -74,6 +74,21 @@ TEST(DispatchTest, PropertyIsReadAndAssigned) {
     EXPECT_EQ(c.invoke("", vb::CallKind::Get, {}).toString(), "fk");
 }
 
+TEST(DispatchTest, ArgumentsToAPropertyGoToTheDefaultMemberOfWhatItGives) {
+    struct Holder : com::DispatchObject<Holder> {
+        std::string typeName() const override { return "Holder"; }
+        static const com::DispatchTable<Holder>& dispatchTable() {
+            static const com::DispatchTable<Holder> table({com::property<Holder>(
+                "Inner", 1, [](Holder& h) { return vb::Variant(std::static_pointer_cast<vb::Object>(h.inner)); })});
+            return table;
+        }
+        std::shared_ptr<Counter> inner = std::make_shared<Counter>();
+    } holder;
+    holder.inner->label = "x";
+    vb::Variant ignored(int16_t(1));
+    EXPECT_EQ(holder.invoke("Inner", vb::CallKind::Get, {&ignored}).toString(), "x");
+}
+
 TEST(DispatchTest, RefusedCalls) {
     Counter c;
     vb::Variant v(int16_t(1));
