@@ -16,7 +16,10 @@
 #include "platform/macro/vb_components.h"
 #include "platform/macro/vb_project.h"
 #include "platform/macro/workbook_macros.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/class_registry.h"
 #include "recorder.h"
+#include "template_fixtures.h"
 #include "support/host_builder.h"
 #include "support/test_user.h"
 #include "support/vb_expect.h"
@@ -214,6 +217,25 @@ TEST_F(HostRoutingTest, TrustSwitchOffFailsEveryAccessFromCodeWithTheHostsError)
     EXPECT_EQ(comps.Item("Sheet2")->Type(), macro::vbext_ct_Document);
     h.book->Sheets().Add();
     EXPECT_EQ(comps.Count(), 5) << "ThisWorkbook, three sheets, Module1";
+}
+
+TEST_F(HostRoutingTest, GeneratedCodeOfARealFieldReachesTheAutomationObject) {
+    auto qxr = std::make_shared<Recorder>("QXRVoucher");
+    auto factory = std::make_shared<com::ClassFactory>([&] { return qxr; });
+    com::ScopedClassRegistration registration{
+        {qxtest::kVoucherProgId, qxtest::kVoucherClsid, "QXRVoucher", [&] { return factory; }}};
+    project->addStandardModule("Template", qxtest::kStandardModule);
+    const qxtest::EventTemplate& date = qxtest::eventTemplates()[0];
+    auto f = field(date.sampleName);
+    sheetCode().setText(qxtest::eventText(date, date.sampleName));
+
+    f->userKeyDown(13);
+    f->userType("2");
+    f->userDblClick();
+    EXPECT_EQ(qxr->calls, (Calls{"InTxb(\"年_Xnian_1\")", "ManualFormat(\"年_Xnian_1\", <ReturnInteger>, 0)",
+                                 "CaldForm_Load()", "ManualFormat(\"年_Xnian_1\", <ReturnInteger>, 0)",
+                                 "SyncText(\"年_Xnian_1\")", "CaldForm_Load()"}));
+    EXPECT_TRUE(user.msgBoxes().empty());
 }
 
 } // namespace
