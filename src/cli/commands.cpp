@@ -12,6 +12,8 @@ const std::vector<Command>& commands() {
          runPasswd},
         {"run", "run [--settings F] [--strict] [--transcript F] SCRIPT",
          "start the host and the add-in, and let a script act as the person at the keyboard", runRun},
+        {"snapshot", "snapshot [--settings F] WORKBOOK [SHEET] OUT.png",
+         "draw the active sheet (or SHEET) as it looks on the screen into a PNG picture", runSnapshot},
     };
     return table;
 }
