@@ -29,6 +29,10 @@ std::string buttonNames(int buttons) {
 
 std::string quoteLine(const ScriptLine& line) { return "`" + line.text + "`"; }
 
+std::string withArticle(const std::string& noun) {
+    return (noun.front() == 'i' ? "an " : "a ") + noun;
+}
+
 } // namespace
 
 ScriptedUser::ScriptedUser(const Script& script, Stage& stage, Transcript& transcript, Strictness strictness)
@@ -84,7 +88,7 @@ const ScriptLine& ScriptedUser::takeAnswer(Dialog dialog, const std::string& sho
     if (line->verb->answers == Dialog::None)
         throw ScriptError(line->number, waiting + " waits for an answer, not " + quoteLine(*line));
     if (line->verb->answers != dialog)
-        throw ScriptError(line->number, quoteLine(*line) + " answers a " + dialogName(line->verb->answers) + ", but " +
+        throw ScriptError(line->number, quoteLine(*line) + " answers " + withArticle(dialogName(line->verb->answers)) + ", but " +
                                             waiting + " is waiting");
     ++next_;
     return *line;
