@@ -2,6 +2,7 @@
 
 #include "core/library.h"
 #include "core/qxr_share.h"
+#include "core/voucher_key_argument.h"
 #include "core/voucher_slots.h"
 
 namespace {
@@ -34,6 +35,23 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("CopyRight", [](QXRVoucher& self, const Args&) { self.CopyRight(); }),
         // Form openers and the field frames.
         // Field keyboard, focus, copy, radio and password handlers.
+        // None of these changes its arguments, so by-reference ones are read like the others.
+        slotMethod("CheckZfmm",
+                   [](QXRVoucher& self, const Args& a) {
+                       self.CheckZfmm(com::argument(a, 0).toString(), com::argument(a, 1).toInteger());
+                   }),
+        slotMethod("ManualFormat",
+                   [](QXRVoucher& self, const Args& a) {
+                       auto key = core::keyCodeArgument(com::argument(a, 1));
+                       self.ManualFormat(com::argument(a, 0).toString(), *key, com::argument(a, 2).toInteger());
+                   }),
+        slotMethod("SumAmount", [](QXRVoucher& self, const Args& a) { self.SumAmount(com::argument(a, 0).toString()); }),
+        slotMethod("SyncText", [](QXRVoucher& self, const Args& a) { self.SyncText(com::argument(a, 0).toString()); }),
+        slotMethod("Radio", [](QXRVoucher& self, const Args& a) { self.Radio(com::argument(a, 0).toString()); }),
+        slotMethod("FillZfmm", [](QXRVoucher& self, const Args& a) { self.FillZfmm(com::argument(a, 0).toInteger()); }),
+        slotMethod("InTxb", [](QXRVoucher& self, const Args& a) { self.InTxb(com::argument(a, 0).toString()); }),
+        slotMethod("OutTxb", [](QXRVoucher& self, const Args& a) { self.OutTxb(com::argument(a, 0).toString()); }),
+        slotMethod("ChkTxb", [](QXRVoucher& self, const Args& a) { self.ChkTxb(com::argument(a, 0).toString()); }),
         // Protection, window display, legality check, printing, clearing, page margins.
         // Menu, pictures, directory, designer gate, copying between sheets.
     });

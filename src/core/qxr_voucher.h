@@ -8,6 +8,10 @@
 #include "platform/com/dispatch.h"
 #include "platform/com/module_usage.h"
 
+namespace vb {
+class ReturnInteger;
+}
+
 class QXRVoucher : public com::DispatchObject<QXRVoucher> {
 public:
     QXRVoucher();
@@ -27,6 +31,29 @@ public:
     // Form openers and the field frames.
 
     // Field keyboard, focus, copy, radio and password handlers.
+    /// Nudges, sizes or re-fonts the field with Ctrl, Alt or Shift and an arrow key; the key
+    /// itself goes on to the field unchanged.
+    void ManualFormat(const std::string& name, const vb::ReturnInteger& key, int16_t addkey);
+    /// Highlights the field that takes the focus.
+    void InTxb(const std::string& name);
+    /// Takes the highlight away again when the field loses the focus.
+    void OutTxb(const std::string& name);
+    /// Warns when an account number is longer than the parameter sheet's F5 allows.
+    void ChkTxb(const std::string& name);
+    /// Copies the field's text into every field with its display name and type code, unless E2
+    /// keeps the sheet's fields apart.
+    void SyncText(const std::string& tName);
+    /// Keeps a detail amount to digits and one point, and writes the sum into every total.
+    void SumAmount(const std::string& name);
+    /// Chooses the option in all its copies, clears the others of its group, and applies the
+    /// rule cells A1 to A5.
+    void Radio(const std::string& strRadio);
+    /// Warns about a whole payment password of the wrong length and keeps it to digits; iType
+    /// 0 while typing, 1 on leaving the field.
+    void CheckZfmm(const std::string& name, int16_t iType);
+    /// Asks for the whole payment password once and spreads it over the sheet's password cells
+    /// and whole-password fields; Cancel empties them all.
+    void FillZfmm(int16_t grpid);
 
     // Protection, window display, legality check, printing, clearing, page margins.
 

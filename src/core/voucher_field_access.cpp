@@ -1,0 +1,33 @@
+#include "core/voucher_field_access.h"
+
+#include "core/qxr_share.h"
+#include "platform/host/field.h"
+#include "platform/host/ole_object.h"
+#include "platform/host/ole_objects.h"
+#include "platform/host/range.h"
+#include "platform/host/worksheet.h"
+#include "platform/vb/error.h"
+#include "platform/vb/variant.h"
+
+namespace core {
+
+std::vector<std::shared_ptr<host::OLEObject>> sheetObjects() { return QXRShare::activeSheet().OLEObjects().items(); }
+
+bool isInputField(const host::OLEObject& object) { return object.ProgId() == "Forms.TextBox.1"; }
+
+host::Field& textBoxOf(const host::OLEObject& object) {
+    auto field = object.field();
+    if (!field) vb::raise(vb::Err::NotSupported);
+    return *field;
+}
+
+host::Field& namedTextBox(const std::string& name) {
+    // The collection hands out a shared object that the sheet keeps alive while it holds it.
+    return textBoxOf(*QXRShare::activeSheet().OLEObjects().Item(name));
+}
+
+std::string activeCellText(const std::string& address) {
+    return QXRShare::activeSheet().Range(address)->Value().toString();
+}
+
+} // namespace core

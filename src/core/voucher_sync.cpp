@@ -1,0 +1,76 @@
+// Same-field copies and the detail amounts with their totals.
+#include "core/qxr_voucher.h"
+
+#include "core/qxr_share.h"
+#include "core/voucher_field_access.h"
+#include "platform/host/field.h"
+#include "platform/host/ole_object.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
+#include "platform/vb/string_functions.h"
+
+namespace {
+
+using QXRShare::NamePart;
+
+bool isDigit(const std::string& c) {
+    const int32_t code = vb::AscW(c);
+    return code >= '0' && code <= '9';
+}
+
+/// The text without its character at `position` (from 1).
+std::string withoutCharAt(const std::string& text, int32_t position) {
+    return vb::Left(text, position - 1) + vb::Mid(text, position + 1);
+}
+
+/// Keeps the detail amount `name` to digits and at most one point. Every removal writes the
+/// field, whose change procedure runs this handler again on the shorter text; those nested runs
+/// catch the characters that moved into positions this run has already passed.
+void cleanAmount(host::Field& field) {
+    const int32_t n = vb::Len(field.Text());
+    int points = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const std::string c = vb::Mid(field.Text(), i, 1);
+        if (c.empty()) continue;
+        if (c == ".") {
+            ++points;
+            if (i == 1)
+                field.setText(vb::Replace(field.Text(), ".", ""));
+            else if (points > 1)
+                // A later point goes alone, so what was typed after it stays.
+                field.setText(withoutCharAt(field.Text(), i));
+        } else if (!isDigit(c)) {
+            field.setText(vb::Replace(field.Text(), c, ""));
+        }
+    }
+}
+
+} // namespace
+
+void QXRVoucher::SyncText(const std::string& tName) {
+    QXRShare::SetDocInfo();
+    if (!vb::Trim(core::activeCellText("E2")).empty()) return;
+    const std::string display = NamePart(tName, 0);
+    const std::string type = NamePart(tName, 1);
+    for (const auto& o : core::sheetObjects()) {
+        if (!core::isInputField(*o) || NamePart(o->Name(), 0) != display || NamePart(o->Name(), 1) != type) continue;
+        // Read anew for every copy: a nested change procedure may have changed it meanwhile.
+        const std::string text = core::namedTextBox(tName).Text();
+        core::textBoxOf(*o).setText(text);
+    }
+}
+
+void QXRVoucher::SumAmount(const std::string& name) {
+    QXRShare::SetDocInfo();
+    cleanAmount(core::namedTextBox(name));
+    double sum = 0;
+    const auto objects = core::sheetObjects();
+    for (const auto& o : objects) {
+        if (NamePart(o->Name(), 1) != "mxje") continue;
+        const vb::Variant value = core::textBoxOf(*o).Value();
+        if (!value.toString().empty()) sum += vb::CDbl(value);
+    }
+    const std::string total = vb::Format(vb::Variant(sum), "#0.00");
+    for (const auto& o : objects)
+        if (NamePart(o->Name(), 1) == "hjje") core::textBoxOf(*o).setValue(vb::Variant(total));
+}
