@@ -7,6 +7,7 @@ namespace cli {
 // Each command lives in its own file; add a row here when one joins.
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
+        {"new-template", "new-template FILE", "write the starter voucher-template workbook", runNewTemplate},
         {"check", "check FILE", "load a workbook document: \"ok\" and a summary, or its first fault", runCheck},
         {"passwd", "passwd [--settings FILE] [--replace]", "add an administrator password, read from standard input",
          runPasswd},

@@ -28,6 +28,9 @@ int runPasswd(const Args& args);
 /// person at the keyboard; 2 when the script does not fit what the program shows.
 int runRun(const Args& args);
 
+/// `qxrvch new-template FILE`: writes the starter voucher-template workbook.
+int runNewTemplate(const Args& args);
+
 /// `qxrvch snapshot [--settings F] WORKBOOK [SHEET] OUT.png`: draws the workbook's active sheet (or
 /// SHEET) as it looks on the screen into a PNG file.
 int runSnapshot(const Args& args);
