@@ -61,4 +61,20 @@ double AreaRight();
 /// Bottom edge in centimetres.
 double AreaBottom();
 
+// Sheet protection, window display and the hidden-cell colouring.
+
+/// The sheets that are no vouchers: the parameter sheet, the instructions and the company data.
+inline constexpr const char* kParamSheet = "参数管理";
+inline constexpr const char* kHelpSheet = "说明";
+inline constexpr const char* kCompanySheet = "单位基本信息";
+bool isSpecialSheet(const std::string& sheetName);
+/// Colour indexes of the hidden-cell colouring: cell texts hidden (filling in) or shown.
+inline constexpr int16_t kCellsHidden = 37;
+inline constexpr int16_t kCellsShown = 2;
+/// Gives every cell of the active sheet interior and font colour `colorIndex`, then selects A1;
+/// a special sheet is left as it is.
+void colourCells(int16_t colorIndex);
+/// The window display of the filling-in face (b False) or the administrator's face (b True).
+void DisplaySet(bool b);
+
 } // namespace QXRShare

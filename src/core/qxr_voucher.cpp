@@ -53,6 +53,23 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("OutTxb", [](QXRVoucher& self, const Args& a) { self.OutTxb(com::argument(a, 0).toString()); }),
         slotMethod("ChkTxb", [](QXRVoucher& self, const Args& a) { self.ChkTxb(com::argument(a, 0).toString()); }),
         // Protection, window display, legality check, printing, clearing, page margins.
+        // LockSheet and Display take their argument by reference but never change it, so the
+        // caller's variable keeps its own type.
+        slotMethod("LockSheet",
+                   [](QXRVoucher& self, const Args& a) {
+                       int16_t state = com::argument(a, 0).toInteger();
+                       self.LockSheet(state);
+                   }),
+        slotMethod("LockS", [](QXRVoucher& self, const Args&) { self.LockS(); }),
+        slotMethod("UnlockS", [](QXRVoucher& self, const Args&) { self.UnlockS(); }),
+        slotMethod("Display",
+                   [](QXRVoucher& self, const Args& a) {
+                       bool b = com::argument(a, 0).toBool();
+                       self.Display(b);
+                   }),
+        slotMethod("PrintBT", [](QXRVoucher& self, const Args&) { self.PrintBT(); }),
+        slotMethod("TxbClear", [](QXRVoucher& self, const Args&) { self.TxbClear(); }),
+        slotMethod("PageSet", [](QXRVoucher& self, const Args&) { self.PageSet(); }),
         // Menu, pictures, directory, designer gate, copying between sheets.
     });
     return table;

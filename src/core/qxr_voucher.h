@@ -56,6 +56,17 @@ public:
     void FillZfmm(int16_t grpid);
 
     // Protection, window display, legality check, printing, clearing, page margins.
+    /// state ≠ 0 locks every sheet but the parameter sheet and hides the cell texts; 0 unlocks.
+    void LockSheet(int16_t& state);
+    void LockS();
+    void UnlockS();
+    void Display(bool& b);
+    /// The legality check of the active voucher, then the host's print dialog and the clearing.
+    void PrintBT();
+    /// Empties every field of the active sheet once asked, while F6 of the parameter sheet is on.
+    void TxbClear();
+    /// Sets the top and left margins of every voucher sheet from the printer's measured blanks.
+    void PageSet();
 
     // Menu, pictures, directory, designer gate, copying between sheets.
 
