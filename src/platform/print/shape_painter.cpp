@@ -10,6 +10,7 @@
 #include "platform/host/shape.h"
 #include "platform/host/shapes.h"
 #include "platform/host/text_layout.h"
+#include "platform/print/edge_painter.h"
 #include "platform/print/palette.h"
 #include "platform/print/picture_painter.h"
 #include "platform/print/sheet_geometry.h"
@@ -20,71 +21,11 @@ namespace print {
 
 namespace {
 
-constexpr double kHairline = 0.75;
 /// The text size of tool-button shapes.
 constexpr double kShapeFontSize = 9;
 constexpr double kShadowOffset = 3;
 
 Box boxOf(const host::Shape& shape) { return {shape.Left(), shape.Top(), shape.Width(), shape.Height()}; }
-
-void fillBox(cairo_t* cr, const Box& b, Rgb color, double alpha = 1) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
-    cairo_rectangle(cr, b.left, b.top, b.width, b.height);
-    cairo_fill(cr);
-}
-
-/// A one-pixel frame just inside the box.
-void strokeBox(cairo_t* cr, const Box& b, Rgb color, double inset = 0) {
-    const double d = inset + kHairline / 2;
-    if (b.width <= 2 * d || b.height <= 2 * d)
-        return;
-    cairo_set_source_rgb(cr, color.r, color.g, color.b);
-    cairo_set_line_width(cr, kHairline);
-    cairo_rectangle(cr, b.left + d, b.top + d, b.width - 2 * d, b.height - 2 * d);
-    cairo_stroke(cr);
-}
-
-/// One ring of a three-dimensional edge: `topLeft` along the top and left, `bottomRight`
-/// along the bottom and right.
-void edgeRing(cairo_t* cr, const Box& b, double inset, Rgb topLeft, Rgb bottomRight) {
-    const double d = inset + kHairline / 2;
-    const double l = b.left + d, t = b.top + d, r = b.right() - d, btm = b.bottom() - d;
-    cairo_set_line_width(cr, kHairline);
-    cairo_set_source_rgb(cr, topLeft.r, topLeft.g, topLeft.b);
-    cairo_move_to(cr, l, btm);
-    cairo_line_to(cr, l, t);
-    cairo_line_to(cr, r, t);
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, bottomRight.r, bottomRight.g, bottomRight.b);
-    cairo_move_to(cr, r, t);
-    cairo_line_to(cr, r, btm);
-    cairo_line_to(cr, l, btm);
-    cairo_stroke(cr);
-}
-
-void paintSpecialEffect(cairo_t* cr, const Box& b, int effect) {
-    const Rgb shadow = rgbOf(0x808080), dark = rgbOf(0x404040), light = rgbOf(0xD4D0C8);
-    switch (effect) {
-    case host::fmSpecialEffectSunken:
-        edgeRing(cr, b, 0, shadow, kWhite);
-        edgeRing(cr, b, kHairline, dark, light);
-        break;
-    case host::fmSpecialEffectRaised:
-        edgeRing(cr, b, 0, light, dark);
-        edgeRing(cr, b, kHairline, kWhite, shadow);
-        break;
-    case host::fmSpecialEffectEtched:
-        edgeRing(cr, b, 0, shadow, kWhite);
-        edgeRing(cr, b, kHairline, kWhite, shadow);
-        break;
-    case host::fmSpecialEffectBump:
-        edgeRing(cr, b, 0, kWhite, shadow);
-        edgeRing(cr, b, kHairline, shadow, kWhite);
-        break;
-    default:
-        break;
-    }
-}
 
 /// What the field shows: its text, or one password character for each of its characters.
 std::vector<std::string> shownLines(const host::Field& field) {
