@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "platform/store/settings.h"
 #include "platform/store/store_error.h"
+#include "template/starter_workbook.h"
 #include "user/script.h"
 #include "user/script_error.h"
 #include "user/session.h"
@@ -75,6 +76,9 @@ int runRun(const Args& args) {
 
     try {
         user::Session session(user::Session::loadSettings(run.settings));
+        session.stage().hooks().newTemplate = [](host::Application& app) {
+            voucher_template::buildStarterWorkbook(app);
+        };
         session.run(script, transcript, run.strictness);
     } catch (const user::ScriptError& e) {
         fail(run.script + ":" + std::to_string(e.line()), e.reason());

@@ -5,11 +5,23 @@
 #include "platform/host/application.h"
 #include "platform/host/control_events.h"
 #include "platform/host/printer.h"
+#include "platform/macro/event_router.h"
+#include "platform/macro/workbook_macros.h"
+#include "platform/print/pdf_printer.h"
 #include "platform/store/settings.h"
 #include "platform/vb/user.h"
 #include "user/script.h"
 
 namespace user {
+
+namespace {
+
+print::Destination printDestination(const store::PrintDestination& d) {
+    if (d.kind == store::PrintDestination::Kind::Queue) return print::Destination::queue(d.target);
+    return print::Destination::folder(d.target);
+}
+
+} // namespace
 
 store::Settings Session::loadSettings(const std::optional<std::filesystem::path>& path) {
     return store::loadOrCreateSettings(path ? *path : store::defaultSettingsPath());
@@ -21,21 +33,24 @@ Session::Session(store::Settings settings)
       stage_(*app_) {
     app_->setTrustVBProjectAccess(library_->settings().trustMacroProjectAccess);
     core::DllRegisterServer();
-    // The macro layer's routing of control events to the sheets' code modules and its runner
-    // of macros by name come in through installControlEvents and Application::setMacroRunner;
-    // the print layer's PDF printer for library_->settings().print through installPrinter;
-    // the add-in's loaded forms through stage().addForms. Until those layers offer them, events
-    // are dropped, `macro` lines fail with the host's 1004, and print jobs are only noted.
+    installControlEvents(std::make_unique<macro::EventRouter>(*app_));
+    installPrinter(std::make_unique<print::PdfPrinter>(printDestination(library_->settings().print)));
+    stage_.addForms(library_->forms());
+    stage_.hooks().opened = [](host::Workbook& book) { macro::runWorkbookOpen(book); };
 }
 
 Session::~Session() {
+    events_.reset();
     app_->setControlEvents(nullptr);
+    app_->setMacroRunner(nullptr);
     app_->setPrinter(nullptr);
     core::DllUnregisterServer();
     app_->Quit();
 }
 
 void Session::installControlEvents(std::unique_ptr<host::ControlEvents> events) {
+    // The one going away may take itself off the application as it goes.
+    events_.reset();
     app_->setControlEvents(events.get());
     events_ = std::move(events);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Everything one run of a script needs: the settings, a started host that trusts the macro
 // project as the settings say, the voucher library loaded with those settings and registered,
-// the platform's routing of control events, macros and printing, and the scripted user at the
+// the macro layer's routing of control events and macros, the PDF printer for the settings'
+// destination, the add-in's forms within the script's reach, and the scripted user at the
 // keyboard while the script runs.
 
 #include <filesystem>
@@ -45,9 +46,10 @@ public:
     /// What the script acts on; add form sets and workbook hooks here.
     Stage& stage() { return stage_; }
 
-    /// Routes the controls' events on sheets (and tool-button macros) through `events`.
+    /// Routes the controls' events on sheets (and tool-button macros) through `events` in place
+    /// of the macro layer's router.
     void installControlEvents(std::unique_ptr<host::ControlEvents> events);
-    /// Sends printed sheets to `printer`.
+    /// Sends printed sheets to `printer` in place of the PDF printer.
     void installPrinter(std::unique_ptr<host::Printer> printer);
 
     /// Carries `script` out with a scripted user at the keyboard, writing to `transcript`.

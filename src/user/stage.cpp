@@ -112,6 +112,9 @@ void Stage::saveWorkbook(const std::string& path) const {
 void Stage::newTemplate() const {
     if (!hooks_.newTemplate) throw LineFault("this program has no starter template yet");
     hooks_.newTemplate(app_);
+    // A fresh starter workbook greets the person as the template file does when opened.
+    auto book = app_.ActiveWorkbook();
+    if (book && hooks_.opened) hooks_.opened(*book);
 }
 
 } // namespace user

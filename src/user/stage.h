@@ -40,7 +40,8 @@ public:
     host::Application& application() const { return app_; }
     /// Lets `in FORM` lines reach the forms of `set`; sets are asked in the order added.
     void addForms(forms::FormSet& set) { formSets_.push_back(&set); }
-    void setHooks(WorkbookHooks hooks) { hooks_ = std::move(hooks); }
+    /// The hooks of the workbook lines, to fill in.
+    WorkbookHooks& hooks() { return hooks_; }
 
     /// The active sheet of the active workbook.
     host::Worksheet& activeSheet() const;
@@ -62,7 +63,7 @@ public:
     void openWorkbook(const std::string& path) const;
     /// Saves the active workbook to `path` (atomically, through the store).
     void saveWorkbook(const std::string& path) const;
-    /// Builds the starter template through its hook.
+    /// Builds the starter template through its hook, then runs the opened hook on it.
     void newTemplate() const;
 
 private:

@@ -1,0 +1,140 @@
+// A whole run: settings, the started host, the library loaded and registered, the workbook lines
+// through the store, and what a script that stops part-way leaves behind.
+
+#include "user/session.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/library.h"
+#include "core/qxrvch_server.h"
+#include "platform/com/class_registry.h"
+#include "platform/host/application.h"
+#include "platform/host/control_events.h"
+#include "platform/host/sheet_collection.h"
+#include "platform/host/field.h"
+#include "platform/host/workbook.h"
+#include "platform/host/worksheet.h"
+#include "platform/store/settings.h"
+#include "platform/store/workbook_file.h"
+#include "support/voucher_builder.h"
+#include "template/starter_workbook.h"
+#include "user/script.h"
+#include "user/script_error.h"
+#include "user/transcript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(QX_BINARY_DIR) / "user-session" /
+              testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    store::Settings settings() const {
+        store::Settings s = store::freshSettings();
+        s.print = {store::PrintDestination::Kind::Folder, (dir / "printouts").string()};
+        return s;
+    }
+
+    void run(user::Session& session, const std::string& text) {
+        session.run(user::parseScript(text, "test.txt"), transcript, user::Strictness::AcknowledgeOkOnly);
+    }
+
+    static std::string sample() { return (fs::path(QX_SOURCE_DIR) / "examples" / "sample.json").string(); }
+
+    fs::path dir;
+    std::ostringstream out;
+    user::Transcript transcript{out};
+};
+
+TEST_F(SessionTest, SettingsAreMadeOnFirstUseAndReadAfterwards) {
+    const fs::path path = dir / "config" / "settings.json";
+    store::Settings made = user::Session::loadSettings(path);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(user::Session::loadSettings(path), made);
+}
+
+TEST_F(SessionTest, StartsTheHostWithTheLibraryLoadedAndRegisteredForTheRunOnly) {
+    store::Settings s = settings();
+    s.trustMacroProjectAccess = true;
+    {
+        user::Session session(s);
+        EXPECT_TRUE(session.application().TrustVBProjectAccess());
+        EXPECT_TRUE(core::Library::isLoaded());
+        EXPECT_EQ(&core::Library::current(), &session.library());
+        EXPECT_TRUE(com::ClassRegistry::instance().isRegistered(core::kVoucherProgId));
+        EXPECT_NE(session.application().printer(), nullptr);
+        EXPECT_NE(session.application().controlEvents(), nullptr);
+    }
+    EXPECT_FALSE(core::Library::isLoaded());
+    EXPECT_FALSE(com::ClassRegistry::instance().isRegistered(core::kVoucherProgId));
+}
+
+TEST_F(SessionTest, OpenTypeAndSaveGoThroughTheStore) {
+    const fs::path saved = dir / "out.json";
+    {
+        user::Session session(settings());
+        // The sample's field code is not ours to test here; take the fields' events away.
+        session.installControlEvents(nullptr);
+        run(session, "open \"" + sample() + "\"\nactivate 电汇凭证\npaste 付款人全称_fkrmc_1 某某公司\nsave \"" +
+                         saved.string() + "\"\n");
+        EXPECT_EQ(session.application().ThisWorkbook(), session.application().ActiveWorkbook());
+    }
+    host::Application app;
+    auto book = store::openWorkbook(app, saved);
+    // Pasting goes in at the caret, after what the sample's field holds.
+    EXPECT_THAT(qxtest::field(*book->Sheets().find("电汇凭证"), "付款人全称_fkrmc_1").Text(),
+                testing::EndsWith("某某公司"));
+}
+
+TEST_F(SessionTest, AScriptThatStopsKeepsOnlyWhatAnEarlierSaveLineSaved) {
+    const fs::path first = dir / "first.json";
+    const fs::path second = dir / "second.json";
+    user::Session session(settings());
+    session.installControlEvents(nullptr);
+    try {
+        run(session, "open \"" + sample() + "\"\nsave \"" + first.string() + "\"\nanswer Yes\nsave \"" +
+                         second.string() + "\"\n");
+        FAIL();
+    } catch (const user::ScriptError& e) {
+        EXPECT_EQ(e.line(), 3);
+    }
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+}
+
+TEST_F(SessionTest, AFileThatCannotBeOpenedIsAFailureOfTheWork) {
+    user::Session session(settings());
+    try {
+        run(session, "activate 说明\n");
+        FAIL();
+    } catch (const user::ScriptError& e) {
+        EXPECT_EQ(e.reason(), "no workbook is open");
+    }
+    try {
+        run(session, "open \"" + (dir / "missing.json").string() + "\"\n");
+        FAIL();
+    } catch (const user::WorkFailure& e) {
+        EXPECT_EQ(e.line(), 1);
+        EXPECT_NE(e.reason().find("missing.json"), std::string::npos) << e.reason();
+    }
+}
+
+TEST_F(SessionTest, NewTemplateBuildsTheStarterWorkbookThroughItsHook) {
+    user::Session session(settings());
+    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    run(session, "new-template\nactivate " + std::string(voucher_template::kFirstVoucherSheet) + "\n");
+    EXPECT_EQ(session.application().ActiveSheet()->Name(), voucher_template::kFirstVoucherSheet);
+}
+
+} // namespace
