@@ -34,6 +34,9 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         // Host connection.
         slotMethod("CopyRight", [](QXRVoucher& self, const Args&) { self.CopyRight(); }),
         // Form openers and the field frames.
+        slotMethod("WelcForm_Load", [](QXRVoucher& self, const Args&) { self.WelcForm_Load(); }),
+        slotMethod("WelcForm_UnLoad", [](QXRVoucher& self, const Args&) { self.WelcForm_UnLoad(); }),
+        slotMethod("凭证影像_Click", [](QXRVoucher& self, const Args&) { self.凭证影像_Click(); }),
         // Field keyboard, focus, copy, radio and password handlers.
         // None of these changes its arguments, so by-reference ones are read like the others.
         slotMethod("CheckZfmm",

@@ -29,6 +29,9 @@ public:
     void CopyRight();
 
     // Form openers and the field frames.
+    void WelcForm_Load();
+    void WelcForm_UnLoad();
+    void 凭证影像_Click();
 
     // Field keyboard, focus, copy, radio and password handlers.
     /// Nudges, sizes or re-fonts the field with Ctrl, Alt or Shift and an arrow key; the key
