@@ -60,7 +60,7 @@ void QXRVoucher::PrintBT() {
     if (findings.empty() ||
         vb::MsgBox("提醒：" + findings + "\r\n\r\n确定继续打印？", vb::mb::YesNo + vb::mb::Question, "合法性检查") ==
             vb::MsgResult::Yes) {
-        app->Dialogs(host::DialogPrint)->Show();
+        app->Dialogs(host::DialogPrint)->Show({vb::Variant(int16_t{1})});  // all pages
         dialogShown = true;
     }
 

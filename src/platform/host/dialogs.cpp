@@ -17,4 +17,12 @@ bool Dialog::Show() {
     return true;
 }
 
+bool Dialog::Show(const std::vector<vb::Variant>& arguments) {
+    if (number_ == DialogPrint && !arguments.empty()) {
+        int range = arguments.front().toInteger();
+        if (range != 1 && range != 2) vb::raise(vb::Err::HostError, "Show method of Dialog class failed");
+    }
+    return Show();
+}
+
 } // namespace host

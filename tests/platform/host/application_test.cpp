@@ -111,6 +111,16 @@ TEST_F(HostDialogs, PrintDialogPrintsTheActiveSheetOnOk) {
     EXPECT_VB_ERROR(h.app->Dialogs(1)->Show(), 1004);
 }
 
+TEST_F(HostDialogs, PrintDialogTakesItsPageRange) {
+    RecordingPrinter printer;
+    h.app->setPrinter(&printer);
+    user.answerPrint(qxtest::PrintAnswer::Print);
+    EXPECT_TRUE(h.app->Dialogs(8)->Show({vb::Variant(int16_t{1})}));
+    EXPECT_EQ(printer.sheets.size(), 1u);
+    EXPECT_VB_ERROR(h.app->Dialogs(8)->Show({vb::Variant(int16_t{3})}), 1004);
+    EXPECT_EQ(user.printDialogs().size(), 1u);  // a bad range shows nothing
+}
+
 TEST_F(HostDialogs, WithoutAPrinterTheJobIsNoted) {
     h.sheet("说明").PrintOut();
     ASSERT_EQ(user.notes().size(), 1u);
