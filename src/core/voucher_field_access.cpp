@@ -21,10 +21,12 @@ host::Field& textBoxOf(const host::OLEObject& object) {
     return *field;
 }
 
-host::Field& namedTextBox(const std::string& name) {
+host::OLEObject& namedObject(const std::string& name) {
     // The collection hands out a shared object that the sheet keeps alive while it holds it.
-    return textBoxOf(*QXRShare::activeSheet().OLEObjects().Item(name));
+    return *QXRShare::activeSheet().OLEObjects().Item(name);
 }
+
+host::Field& namedTextBox(const std::string& name) { return textBoxOf(namedObject(name)); }
 
 std::string activeCellText(const std::string& address) {
     return QXRShare::activeSheet().Range(address)->Value().toString();

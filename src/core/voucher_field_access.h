@@ -20,6 +20,8 @@ std::vector<std::shared_ptr<host::OLEObject>> sheetObjects();
 bool isInputField(const host::OLEObject& object);
 /// The text box behind the object; error 438 for a control that has no text.
 host::Field& textBoxOf(const host::OLEObject& object);
+/// The embedded object `name` of the active sheet; the host's 1004 when there is none.
+host::OLEObject& namedObject(const std::string& name);
 /// The text box of the embedded object `name` of the active sheet; the host's 1004 when the
 /// sheet has no such object.
 host::Field& namedTextBox(const std::string& name);

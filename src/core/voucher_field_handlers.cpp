@@ -6,7 +6,6 @@
 #include "platform/host/application.h"
 #include "platform/host/field.h"
 #include "platform/host/ole_object.h"
-#include "platform/host/ole_objects.h"
 #include "platform/host/range.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
@@ -62,10 +61,6 @@ constexpr Nudge kNudges[] = {
 
 bool guardHolds(const Nudge& n, double value) { return n.step > 0 ? value < n.bound : value > n.bound; }
 
-host::OLEObject& namedObject(const std::string& name) {
-    return *QXRShare::activeSheet().OLEObjects().Item(name);
-}
-
 } // namespace
 
 void QXRVoucher::ManualFormat(const std::string& name, const vb::ReturnInteger& key, int16_t addkey) {
@@ -75,7 +70,7 @@ void QXRVoucher::ManualFormat(const std::string& name, const vb::ReturnInteger& 
     for (const Nudge& n : kNudges) {
         if (n.shift != addkey || n.key != key.Value()) continue;
         onError([&] {
-            host::OLEObject& o = namedObject(name);
+            host::OLEObject& o = core::namedObject(name);
             if (guardHolds(n, n.get(o))) n.set(o, n.get(o) + n.step);
         });
     }

@@ -23,7 +23,7 @@ std::string withoutCharAt(const std::string& text, int32_t position) {
     return vb::Left(text, position - 1) + vb::Mid(text, position + 1);
 }
 
-/// Keeps the detail amount `name` to digits and at most one point. Every removal writes the
+/// Keeps a detail amount to digits and at most one point. Every removal writes the
 /// field, whose change procedure runs this handler again on the shorter text; those nested runs
 /// catch the characters that moved into positions this run has already passed.
 void cleanAmount(host::Field& field) {
