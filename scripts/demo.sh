@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Builds the command and runs the main job: its help, and a check of the sample workbook.
+# Builds the command and runs the main job: the starter template, a check of the examples, and a
+# scripted run that locks the sheets, fills a voucher, prints it to PDF and unlocks them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-./build/qxrvch --help
-./build/qxrvch check examples/sample.json
+qxrvch=./build/qxrvch
+rm -rf out && mkdir -p out
+# A settings file of the demo's own, made fresh by the first command that needs it; its print
+# folder lies under XDG_DATA_HOME, so the printouts land in out/data/qxrvch/printouts.
+export XDG_DATA_HOME="$PWD/out/data"
+settings=out/settings.json
+$qxrvch --help
+$qxrvch new-template out/template.json
+$qxrvch check out/template.json
+$qxrvch check examples/voucher.json
+$qxrvch run --settings "$settings" examples/print-voucher.txt
+$qxrvch snapshot --settings "$settings" out/voucher-printed.json 电汇凭证 out/voucher.png
+echo "printouts:"
+ls -1 out/data/qxrvch/printouts

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pdf_probe.h"
+#include "support/pdf_probe.h"
 #include "platform/host/range.h"
 #include "platform/host/shape.h"
 #include "platform/host/text_layout.h"

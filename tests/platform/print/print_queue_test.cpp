@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "pdf_probe.h"
+#include "support/pdf_probe.h"
 #include "platform/print/pdf_printer.h"
 #include "print_fixture.h"
 #include "support/vb_expect.h"
