@@ -77,4 +77,18 @@ void colourCells(int16_t colorIndex);
 /// The window display of the filling-in face (b False) or the administrator's face (b True).
 void DisplaySet(bool b);
 
+// The designer's name and code checks, and the administrator password gate.
+
+/// True when the host refuses `text` as a defined name (the designer's test of option texts
+/// and list types); the test leaves the workbook's names as they were.
+bool IsBadName(const std::string& text);
+/// The first line of the active sheet's code module (in the running workbook's project) that
+/// contains `text`, 0 when none does.
+int32_t FindCodeLine(const std::string& text);
+/// The highest copy number among the active sheet's fields of this display name and type
+/// code, 0 when there is none: a new list field of that type takes the next one.
+int16_t TxbMaxNo(const std::string& displayName, const std::string& typeCode);
+/// Shows the administrator password form: 1 when the password was given, else 0.
+int16_t PwdCheck();
+
 } // namespace QXRShare

@@ -74,6 +74,8 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("TxbClear", [](QXRVoucher& self, const Args&) { self.TxbClear(); }),
         slotMethod("PageSet", [](QXRVoucher& self, const Args&) { self.PageSet(); }),
         // Menu, pictures, directory, designer gate, copying between sheets.
+        // The designer behind the administrator password.
+        slotMethod("AddTxb", [](QXRVoucher& self, const Args&) { self.AddTxb(); }),
     });
     return table;
 }

@@ -73,6 +73,10 @@ public:
 
     // Menu, pictures, directory, designer gate, copying between sheets.
 
+    // The designer behind the administrator password.
+    /// Opens the designer once the administrator password has been given.
+    void AddTxb();
+
 private:
     std::optional<com::ModuleUsage::ObjectToken> alive_;
 };

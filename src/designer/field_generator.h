@@ -1,0 +1,18 @@
+#pragma once
+// The making of the new fields once the checks have passed: section by section, each field
+// named, placed in rows below the lowest field on the sheet, given its sample text and the
+// standard look, and its event code collected for one insertion at the end.
+
+#include <string>
+
+class frmModel;
+
+namespace designer {
+
+struct FieldRequest;
+
+/// Makes the fields `request` asks for on the active sheet, registers the new list types, and
+/// returns the event text of the new fields whose code the sheet's module does not hold yet.
+std::string generateFields(const FieldRequest& request, frmModel& form);
+
+} // namespace designer
