@@ -10,6 +10,9 @@ namespace host {
 class Application;
 class Worksheet;
 }
+namespace vb {
+class Variant;
+}
 
 namespace QXRShare {
 
@@ -90,5 +93,16 @@ int32_t FindCodeLine(const std::string& text);
 int16_t TxbMaxNo(const std::string& displayName, const std::string& typeCode);
 /// Shows the administrator password form: 1 when the password was given, else 0.
 int16_t PwdCheck();
+
+// Amount and date assistants: the capital amount, the digit grid's size and the date fields.
+
+/// The amount in capital numerals with its 元/角/分/整 endings, "" for an empty M or an amount
+/// that rounds to zero; error 13 for a text that is not a number. Needs no host reference.
+std::string MoneyToDx(const vb::Variant& M);
+/// Cells of the active sheet's first gridded amount (the lowest group that has any), 0 without one.
+int16_t X11Count();
+/// Writes the date sDate ("2024-05-06" or "2024/5/6") into every date field of the active sheet,
+/// in digits and in capitals; error 13 at the first date field when sDate is no date.
+void FillDate(const std::string& sDate);
 
 } // namespace QXRShare

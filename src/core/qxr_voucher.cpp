@@ -37,6 +37,9 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("WelcForm_Load", [](QXRVoucher& self, const Args&) { self.WelcForm_Load(); }),
         slotMethod("WelcForm_UnLoad", [](QXRVoucher& self, const Args&) { self.WelcForm_UnLoad(); }),
         slotMethod("凭证影像_Click", [](QXRVoucher& self, const Args&) { self.凭证影像_Click(); }),
+        // The amount and date assistants.
+        slotMethod("MoneyForm_Load", [](QXRVoucher& self, const Args&) { self.MoneyForm_Load(); }),
+        slotMethod("CaldForm_Load", [](QXRVoucher& self, const Args&) { self.CaldForm_Load(); }),
         // Field keyboard, focus, copy, radio and password handlers.
         // None of these changes its arguments, so by-reference ones are read like the others.
         slotMethod("CheckZfmm",

@@ -32,6 +32,11 @@ public:
     void WelcForm_Load();
     void WelcForm_UnLoad();
     void 凭证影像_Click();
+    // The amount and date assistants.
+    /// Shows the amount form modally; it writes the sheet's amount fields while the amount is typed.
+    void MoneyForm_Load();
+    /// Shows the calendar modally; a pick writes every date field of the sheet.
+    void CaldForm_Load();
 
     // Field keyboard, focus, copy, radio and password handlers.
     /// Nudges, sizes or re-fonts the field with Ctrl, Alt or Shift and an arrow key; the key

@@ -1,0 +1,104 @@
+#include "assistants/frm_money.h"
+
+#include "assistants/money_fields.h"
+#include "assistants/money_grid.h"
+#include "core/qxr_share.h"
+#include "platform/forms/text_box.h"
+#include "platform/vb/interaction.h"
+#include "platform/vb/return_holders.h"
+#include "platform/vb/string_functions.h"
+#include "platform/vb/variant.h"
+
+namespace {
+
+constexpr int16_t kEnter = 13;
+constexpr int16_t kEscape = 27;
+
+bool isDigit(const std::string& c) {
+    const int32_t code = vb::AscW(c);
+    return code >= '0' && code <= '9';
+}
+
+std::string withoutCharAt(const std::string& text, int32_t position) {
+    return vb::Left(text, position - 1) + vb::Mid(text, position + 1);
+}
+
+void notice(const std::string& prompt) { vb::MsgBox(prompt, vb::mb::OKOnly, "提示"); }
+
+} // namespace
+
+frmMoney::frmMoney() : UserForm(frmMoneyDesign()) {
+    bindEvents<frmMoney>({
+        {"TextBox1", "Change", &frmMoney::TextBox1_Change},
+        {"TextBox1", "DblClick", &frmMoney::TextBox1_DblClick},
+        {"TextBox1", "KeyDown", &frmMoney::TextBox1_KeyDown},
+        {"UserForm", "DblClick", &frmMoney::UserForm_DblClick},
+    });
+}
+
+// Every removal re-enters this procedure at once and the nested run works over the shorter
+// text, so characters that move into positions this run has passed are caught there, and the
+// cut repeats until the limits hold. A later point is refused alone: what was typed around it
+// stays.
+void frmMoney::TextBox1_Change() {
+    const int16_t n = QXRShare::X11Count();
+    QXRShare::GetApp(QXRShare::xlApp());
+    forms::TextBox& box = textBox("TextBox1");
+    if (box.Text().empty()) assistants::clearAmountFields();
+
+    const int32_t length = vb::Len(box.Text());
+    int points = 0;
+    for (int32_t i = 1; i <= length; ++i) {
+        const std::string c = vb::Mid(box.Text(), i, 1);
+        if (c.empty()) continue;
+        if (c == ".") {
+            if (++points > 1) box.setText(withoutCharAt(box.Text(), i));
+        } else if (!isDigit(c)) {
+            box.setText(vb::Replace(box.Text(), c, ""));
+        }
+    }
+
+    // At most n - 2 digits before the point and two after it.
+    const std::string text = box.Text();
+    const int32_t p = vb::InStr(text, ".");
+    const int32_t len = vb::Len(text);
+    if (len > 0 && ((p == 0 && len > n - 2) || p > n - 1 || (p > 0 && len - p > 2)))
+        box.setText(vb::Left(text, len - 1));
+
+    ShowMoney();
+}
+
+void frmMoney::ShowMoney() {
+    QXRShare::GetApp(QXRShare::xlApp());
+    const int16_t n = QXRShare::X11Count();
+    const std::string s = textBox("TextBox1").Text();
+    if (s.empty() || s == ".") return;
+    if (vb::Len(s) > n + 1) {
+        notice("输入金额不允许过亿！");
+        return;
+    }
+    const int32_t p = vb::InStr(s, ".");
+    if (p > 1 && vb::Len(s) - p > 2) notice("小数点后最多允许输入两位数字！");
+    const std::vector<std::string> digits = assistants::amountDigits(s);
+    // The change procedure's limits keep the digits within the grid; a text that breaks them
+    // writes nothing rather than a shifted amount.
+    if (digits.size() > static_cast<size_t>(n)) return;
+    const std::string amount = assistants::gridAmount(assistants::digitGrid(digits, n));
+    assistants::writeAmountFields(digits, amount, QXRShare::MoneyToDx(vb::Variant(amount)));
+}
+
+void frmMoney::TextBox1_DblClick(vb::ReturnBoolean&) { textBox("TextBox1").setText(""); }
+
+void frmMoney::UserForm_DblClick(vb::ReturnBoolean&) { textBox("TextBox1").setText(""); }
+
+void frmMoney::TextBox1_KeyDown(vb::ReturnInteger& KeyCode, int16_t) {
+    if (KeyCode.Value() == kEscape) {
+        unloadMe();
+    } else if (KeyCode.Value() == kEnter) {
+        if (textBox("TextBox1").Text().empty()) {
+            QXRShare::GetApp(QXRShare::xlApp());
+            assistants::clearAmountFields();
+        }
+        unloadMe();
+    }
+}

@@ -1,0 +1,52 @@
+// The capital amount of a bank voucher: the host writes the numerals, fixed text rules add the
+// endings 元, 角, 分 and 整 that vouchers require.
+#include "core/qxr_share.h"
+
+#include <algorithm>
+
+#include "platform/host/worksheet_function.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/string_functions.h"
+#include "platform/vb/variant.h"
+
+namespace QXRShare {
+
+namespace {
+
+// Lifts amounts that end in a half hundredth above the half, so that they round up rather than
+// to the even hundredth.
+constexpr double kHalfHundredthLift = 0.00000001;
+
+/// The character `back` places from the end (1 the last); a text shorter than that gives its
+/// first character.
+std::string fromEnd(const std::string& s, int32_t back) { return vb::Mid(s, std::max(1, vb::Len(s) - back + 1), 1); }
+
+struct Replacement {
+    const char* find;
+    const char* with;
+};
+
+// In this order: a zero 元 and 角 below one yuan vanish, a zero 角 between 元 and 分 reads as one 零.
+constexpr Replacement kReplacements[] = {{"零元零角", ""}, {"零元", ""}, {"零角", "零"}, {"-", "负"}};
+
+} // namespace
+
+// The host's text function is reached without `xlApp`: the conversion works before `GetApp`
+// has bound the host reference.
+std::string MoneyToDx(const vb::Variant& M) {
+    if (vb::Len(M.toString()) == 0) return {};
+    const double v = vb::Round(M.toDouble() + kHalfHundredthLift, 2);
+    std::string s = vb::Replace(host::WorksheetFunctionText(vb::Variant(v), "[DBnum2]"), ".", "元");
+    if (fromEnd(s, 3) == "元")
+        s = vb::Left(s, vb::Len(s) - 1) + "角" + vb::Right(s, 1) + "分";
+    else if (fromEnd(s, 2) == "元")
+        s += "角整";
+    else if (s == "零")
+        s.clear();
+    else
+        s += "元整";
+    for (const Replacement& r : kReplacements) s = vb::Replace(s, r.find, r.with);
+    return s;
+}
+
+} // namespace QXRShare
