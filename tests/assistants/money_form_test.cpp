@@ -271,4 +271,31 @@ TEST_F(MoneyTest, AGroupOfAnotherSizeGetsEachDigitInItsOwnPlace) {
     EXPECT_EQ(v.text("小写金额_xxje_1"), "￥1234.50");
 }
 
+// A grid from 十亿 takes ten integer digits, past the largest 32-bit whole number.
+TEST_F(MoneyTest, ATwelveCellGridTakesTenIntegerDigits) {
+    addGrid(1, 12);
+    v.add({.name = "小写金额_xxje_1"});
+    v.add({.name = "大写金额_dxje_1"});
+    EXPECT_EQ(typeAmount("98765432101"), "9876543210");
+    EXPECT_EQ(grid(), "987654321000");
+    EXPECT_EQ(v.text("小写金额_xxje_1"), "￥9876543210.00");
+    EXPECT_EQ(v.text("大写金额_dxje_1"), "玖拾捌亿柒仟陆佰伍拾肆万叁仟贰佰壹拾元整");
+    EXPECT_EQ(typeAmount("2147483648.5"), "2147483648.5");
+    EXPECT_EQ(grid(), "214748364850");
+    EXPECT_EQ(v.text("大写金额_dxje_1"), "贰拾壹亿肆仟柒佰肆拾捌万叁仟陆佰肆拾捌元伍角整");
+    EXPECT_TRUE(f.user.msgBoxes().empty());
+}
+
+TEST_F(MoneyTest, DesignValues) {
+    auto& form = core::form<frmMoney>();
+    EXPECT_EQ(form.Caption(), "金额");
+    EXPECT_DOUBLE_EQ(form.InsideWidth(), 114);
+    EXPECT_DOUBLE_EQ(form.InsideHeight(), 21);
+    EXPECT_DOUBLE_EQ(amountBox().Width(), 114);
+    EXPECT_DOUBLE_EQ(amountBox().Height(), 21);
+    EXPECT_EQ(amountBox().Font().size, 15);
+    EXPECT_EQ(amountBox().Font().name, "宋体");
+    EXPECT_EQ(amountBox().TextAlign(), 2);
+}
+
 } // namespace
