@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsodium-dev libcairo2-dev libpango1.0-dev
+  nlohmann-json3-dev libsodium-dev libcairo2-dev libpango1.0-dev libjpeg-dev
   fonts-noto-cjk poppler-utils
 )
 

@@ -99,7 +99,7 @@ std::shared_ptr<Shape> ShapeCollection::AddPicture(const std::string& fileName, 
         vb::raise(vb::Err::InvalidCall);
     std::shared_ptr<vb::Picture> picture;
     try {
-        picture = vb::Picture::fromPngFile(fileName);
+        picture = vb::Picture::fromFile(fileName);
     } catch (const vb::VbError& e) {
         if (e.number() == static_cast<int>(vb::Err::FileNotFound))
             vb::raise(vb::Err::FileNotFound, "The specified file wasn't found.");

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/vb/error.h"
+#include "platform/vb/jpeg_decoder.h"
 
 namespace vb {
 
@@ -102,6 +105,21 @@ std::shared_ptr<Picture> Picture::fromPngFile(const std::string& path) {
     // The content decides, not the file's extension: a PNG named ".jpg" still loads.
     Surface surface(cairo_image_surface_create_from_png(path.c_str()));
     return fromSurface(surface.s);
+}
+
+std::shared_ptr<Picture> Picture::fromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        raise(Err::FileNotFound);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        raise(Err::PathFileAccess);
+    if (looksLikePng(bytes))
+        return fromPngBytes(bytes);
+    if (auto image = decodeJpeg(bytes))
+        return std::make_shared<Picture>(image->width, image->height, std::move(image->rgba));
+    invalidPicture();
 }
 
 std::shared_ptr<Picture> Picture::fromPngBytes(const std::string& bytes) {

@@ -23,6 +23,9 @@ public:
     /// Reads a PNG file; error 53 when the file is missing, 481 "Invalid picture" when its
     /// content is not a picture the platform can read.
     static std::shared_ptr<Picture> fromPngFile(const std::string& path);
+    /// A picture file as `LoadPicture` reads it: PNG or JPEG, told apart by their content;
+    /// error 53 when there is no such file, 481 when it holds neither.
+    static std::shared_ptr<Picture> fromFile(const std::string& path);
     /// Decodes PNG bytes; error 481 when they are not a readable picture.
     static std::shared_ptr<Picture> fromPngBytes(const std::string& bytes);
     /// The picture encoded as PNG bytes, for keeping it inside a document.

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <jpeglib.h>
+
 #include "support/vb_expect.h"
 
 namespace vb {
@@ -90,6 +92,61 @@ TEST_F(PictureFiles, LoadsByContentWhateverTheExtension) {
 TEST_F(PictureFiles, MissingFileAndBadContent) {
     EXPECT_VB_ERROR(Picture::fromPngFile((dir_ / "none.png").string()), Err::FileNotFound);
     EXPECT_VB_ERROR(Picture::fromPngFile(write("text.png", "hello")), 481);
+}
+
+// A small JPEG made with the library's own encoder: left half red, right half blue.
+std::string jpegBytes(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(width * 3);
+    for (int x = 0; x < width; ++x) {
+        bool left = x < width / 2;
+        row[x * 3] = left ? 255 : 0;
+        row[x * 3 + 1] = 0;
+        row[x * 3 + 2] = left ? 0 : 255;
+    }
+    while (info.next_scanline < info.image_height) {
+        unsigned char* line = row.data();
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(buffer), size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
+TEST_F(PictureFiles, LoadsScansInJpegAndPng) {
+    const auto jpeg = Picture::fromFile(write("scan.jpg", jpegBytes(40, 10)));
+    EXPECT_EQ(jpeg->pixelWidth(), 40);
+    EXPECT_EQ(jpeg->pixelHeight(), 10);
+    const uint32_t left = jpeg->pixel(5, 5), right = jpeg->pixel(35, 5);  // 0xAABBGGRR
+    EXPECT_GT(left & 0xFF, 200u);
+    EXPECT_LT((left >> 16) & 0xFF, 60u);
+    EXPECT_GT((right >> 16) & 0xFF, 200u);
+    EXPECT_EQ(left >> 24, 0xFFu);
+    const auto png = Picture::fromFile(write("scan.png", sample()->toPngBytes()));
+    EXPECT_EQ(png->pixelWidth(), 3);
+    EXPECT_EQ(png->pixel(0, 0), 0xFF0000FFu);
+}
+
+TEST_F(PictureFiles, FileThatIsNoPictureIsRefused) {
+    EXPECT_VB_ERROR(Picture::fromFile((dir_ / "none.jpg").string()), Err::FileNotFound);
+    EXPECT_VB_ERROR(Picture::fromFile(write("notes.jpg", "not a picture")), 481);
+    std::string cut = jpegBytes(40, 10).substr(0, 40);  // a truncated scan
+    EXPECT_VB_ERROR(Picture::fromFile(write("cut.jpg", cut)), 481);
 }
 
 } // namespace
