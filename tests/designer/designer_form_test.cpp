@@ -166,11 +166,14 @@ public:
     frmStandIn() : UserForm(design()) {}
 };
 
-// Installs a form for one toolbar command while a test runs.
+forms::UserForm& standIn() { return core::form<frmStandIn>(); }
+
+// Puts a form (the stand-in, or none at all) behind one toolbar command while a test runs.
 class ToolbarFormInstalled {
 public:
-    explicit ToolbarFormInstalled(designer::ToolbarForm which) : which_(which), saved_(designer::toolbarForm(which)) {
-        designer::toolbarForm(which) = []() -> forms::UserForm& { return core::form<frmStandIn>(); };
+    explicit ToolbarFormInstalled(designer::ToolbarForm which, designer::FormReference form = standIn)
+        : which_(which), saved_(designer::toolbarForm(which)) {
+        designer::toolbarForm(which) = std::move(form);
     }
     ~ToolbarFormInstalled() { designer::toolbarForm(which_) = saved_; }
     ToolbarFormInstalled(const ToolbarFormInstalled&) = delete;
@@ -238,9 +241,12 @@ TEST(DesignerForm, TheDirectoryIsRetitledTallerAndAnOpenOneIsClosedFirst) {
 
 TEST(DesignerForm, AToolbarCommandWhoseFormIsNotBuiltDoesNothing) {
     DesignerFixture d;
+    std::vector<std::unique_ptr<ToolbarFormInstalled>> none;
     for (designer::ToolbarForm which : {designer::ToolbarForm::Directory, designer::ToolbarForm::DeleteField,
                                         designer::ToolbarForm::Adjust, designer::ToolbarForm::PageSetup})
-        ASSERT_FALSE(designer::toolbarForm(which)) << "built now: this test's premise no longer holds";
+        none.push_back(std::make_unique<ToolbarFormInstalled>(which, designer::FormReference()));
+    const designer::PictureStep savedPicture = designer::voucherPictureStep();
+    designer::voucherPictureStep() = {};
     d.design([](frmModel& m) {
         DesignerFixture::expand(m);
         DesignerFixture::tick(m, "Xnian");
@@ -250,6 +256,7 @@ TEST(DesignerForm, AToolbarCommandWhoseFormIsNotBuiltDoesNothing) {
             EXPECT_TRUE(m.checkBox("Xnian").Value()) << button;
         }
     });
+    designer::voucherPictureStep() = savedPicture;
     EXPECT_EQ(d.f.user.modalForms(), std::vector<std::string>{"frmModel"});
 }
 
