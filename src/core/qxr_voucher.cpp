@@ -37,6 +37,8 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("WelcForm_Load", [](QXRVoucher& self, const Args&) { self.WelcForm_Load(); }),
         slotMethod("WelcForm_UnLoad", [](QXRVoucher& self, const Args&) { self.WelcForm_UnLoad(); }),
         slotMethod("凭证影像_Click", [](QXRVoucher& self, const Args&) { self.凭证影像_Click(); }),
+        // The field adjustment form.
+        slotMethod("AjstForm_Load", [](QXRVoucher& self, const Args&) { self.AjstForm_Load(); }),
         // The amount and date assistants.
         slotMethod("MoneyForm_Load", [](QXRVoucher& self, const Args&) { self.MoneyForm_Load(); }),
         slotMethod("CaldForm_Load", [](QXRVoucher& self, const Args&) { self.CaldForm_Load(); }),

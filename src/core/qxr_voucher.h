@@ -32,6 +32,9 @@ public:
     void WelcForm_Load();
     void WelcForm_UnLoad();
     void 凭证影像_Click();
+    // The field adjustment form.
+    /// Shows the field adjustment form modally for the active sheet's fields.
+    void AjstForm_Load();
     // The amount and date assistants.
     /// Shows the amount form modally; it writes the sheet's amount fields while the amount is typed.
     void MoneyForm_Load();
