@@ -26,10 +26,11 @@ host::Workbook& workbook(const std::shared_ptr<host::Workbook>& book) {
 }
 
 // Initialise mode: every input field goes, hidden ones too, and the sheet's code with them.
+// The module is found first, so that a sheet without one loses no field.
 void clearSheet(host::Application& app, host::Worksheet& sheet) {
+    macro::CodeModule& code = designer::sheetCodeModule(workbook(app.ActiveWorkbook()), sheet.CodeName());
     for (const auto& o : sheet.OLEObjects().items())
         if (o->ProgId() == "Forms.TextBox.1") o->Delete();
-    macro::CodeModule& code = designer::sheetCodeModule(workbook(app.ActiveWorkbook()), sheet.CodeName());
     if (const int32_t lines = code.CountOfLines(); lines > 0) code.DeleteLines(1, lines);
 }
 
@@ -51,6 +52,8 @@ void frmModel::CmdAdd_Click() {
         vb::MsgBox(kAccessRefused, vb::mb::OKOnly + vb::mb::Critical, "添加输入栏位");
         return;
     }
+    // A sheet whose code name names no module of the project ends the run here, unchanged.
+    designer::sheetCodeModule(workbook(app->ThisWorkbook()), QXRShare::activeSheet().CodeName());
     const bool initialise = request.mode == designer::GenerateMode::Initialise;
     const vb::MsgResult answer =
         initialise ? vb::MsgBox("清空当前工作表所有栏位后增加下列勾选的栏位！", vb::mb::YesNo + vb::mb::Question,
