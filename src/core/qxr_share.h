@@ -105,4 +105,10 @@ int16_t X11Count();
 /// in digits and in capitals; error 13 at the first date field when sDate is no date.
 void FillDate(const std::string& sDate);
 
+// Voucher sheet names.
+
+/// Names the active sheet as a new voucher sheet (column width 2.5 throughout), asking until
+/// the name is free; on Cancel the sheet is deleted again.
+void NameNewSheet();
+
 } // namespace QXRShare

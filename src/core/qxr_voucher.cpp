@@ -37,6 +37,8 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("WelcForm_Load", [](QXRVoucher& self, const Args&) { self.WelcForm_Load(); }),
         slotMethod("WelcForm_UnLoad", [](QXRVoucher& self, const Args&) { self.WelcForm_UnLoad(); }),
         slotMethod("凭证影像_Click", [](QXRVoucher& self, const Args&) { self.凭证影像_Click(); }),
+        // The voucher directory.
+        slotMethod("DiryForm_Load", [](QXRVoucher& self, const Args&) { self.DiryForm_Load(); }),
         // The field adjustment form.
         slotMethod("AjstForm_Load", [](QXRVoucher& self, const Args&) { self.AjstForm_Load(); }),
         // The amount and date assistants.
@@ -79,6 +81,20 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("TxbClear", [](QXRVoucher& self, const Args&) { self.TxbClear(); }),
         slotMethod("PageSet", [](QXRVoucher& self, const Args&) { self.PageSet(); }),
         // Menu, pictures, directory, designer gate, copying between sheets.
+        // The cell menu and the voucher pictures.
+        slotMethod("MouseRKey", [](QXRVoucher& self, const Args&) { self.MouseRKey(); }),
+        slotMethod("ShowPic", [](QXRVoucher& self, const Args&) { self.ShowPic(); }),
+        slotMethod("HidePic", [](QXRVoucher& self, const Args&) { self.HidePic(); }),
+        // Voucher sheet names. SyncShtName takes its texts by reference but never changes them.
+        slotMethod("NewSheet", [](QXRVoucher& self, const Args&) { self.NewSheet(); }),
+        slotMethod("SyncShtName",
+                   [](QXRVoucher& self, const Args& a) {
+                       std::string codeName = com::argument(a, 0).toString();
+                       std::string sheetName = com::argument(a, 1).toString();
+                       self.SyncShtName(codeName, sheetName);
+                   }),
+        // Copying between voucher sheets.
+        slotMethod("SyncSht", [](QXRVoucher& self, const Args&) { self.SyncSht(); }),
         // The designer behind the administrator password.
         slotMethod("AddTxb", [](QXRVoucher& self, const Args&) { self.AddTxb(); }),
     });

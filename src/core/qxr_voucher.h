@@ -32,6 +32,9 @@ public:
     void WelcForm_Load();
     void WelcForm_UnLoad();
     void 凭证影像_Click();
+    // The voucher directory.
+    /// Shows the directory modeless and topmost, only tall enough for its list.
+    void DiryForm_Load();
     // The field adjustment form.
     /// Shows the field adjustment form modally for the active sheet's fields.
     void AjstForm_Load();
@@ -80,6 +83,22 @@ public:
     void PageSet();
 
     // Menu, pictures, directory, designer gate, copying between sheets.
+    // The cell menu and the voucher pictures.
+    /// Puts the system's submenu at the top of the host's cell menu, replacing an earlier one.
+    void MouseRKey();
+    /// Shows every picture of the active sheet.
+    void ShowPic();
+    /// Hides every picture of the active sheet; the fields stay.
+    void HidePic();
+    // Voucher sheet names.
+    /// Names the sheet the workbook has just added and activated, or deletes it on Cancel.
+    void NewSheet();
+    /// After the host renamed the sheet with code name sCodeName from sSheetName, its rows of
+    /// the common-information table take the new name.
+    void SyncShtName(std::string& sCodeName, std::string& sSheetName);
+    // Copying between voucher sheets.
+    /// Fills every field of the active sheet from the voucher sheet that D2 names, once asked.
+    void SyncSht();
 
     // The designer behind the administrator password.
     /// Opens the designer once the administrator password has been given.

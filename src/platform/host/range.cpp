@@ -7,6 +7,7 @@
 
 #include "platform/host/application.h"
 #include "platform/host/defined_names.h"
+#include "platform/host/shape_clipboard.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/vb/error.h"
@@ -284,6 +285,8 @@ void Range::Select() {
     if (active.get() != sheet_.get()) vb::raise(vb::Err::HostError, "Select method of Range class failed");
     sheet_->setSelection(std::static_pointer_cast<Range>(shared_from_this()));
 }
+
+void Range::Copy() { ShapeClipboard::clear(); }
 
 void Range::Clear() {
     for (const Area& a : areas_) sheet_->checkCodeChange(a, CellChange::Contents);

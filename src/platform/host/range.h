@@ -101,6 +101,10 @@ public:
     void Select();
     void Activate() { Select(); }
 
+    /// Puts the cells on the clipboard. Cell contents are not pasted anywhere by this host, but
+    /// the copy takes the clipboard's place: shapes copied before are gone from it.
+    void Copy();
+
     void Clear();
     void ClearContents();
     void ClearFormats();

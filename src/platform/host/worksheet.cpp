@@ -6,6 +6,7 @@
 #include "platform/host/application.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/range.h"
+#include "platform/host/shape_clipboard.h"
 #include "platform/host/sheet_collection.h"
 #include "platform/host/shapes.h"
 #include "platform/host/workbook.h"
@@ -296,6 +297,11 @@ bool Worksheet::userMayEdit(int row, int column) const {
 }
 
 void Worksheet::PrintOut() { Application().printSheet(*this); }
+
+void Worksheet::Paste() {
+    if (!ShapeClipboard::hasShapes()) vb::raise(vb::Err::HostError, "Paste method of Worksheet class failed");
+    Shapes().Paste();
+}
 
 std::shared_ptr<vb::Object> Worksheet::selection() {
     if (!selection_) selection_ = rangeOf({Area{1, 1, 1, 1}});

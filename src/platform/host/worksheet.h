@@ -114,6 +114,10 @@ public:
     ShapeCollection& Shapes() { return *shapes_; }
     /// The embedded objects of the drawing layer, in its stacking order.
     OLEObjectCollection& OLEObjects();
+    /// Pastes what the clipboard holds into this sheet. Only shapes are kept on our clipboard,
+    /// so after a copy of cells (or nothing) this is the host's 1004 "Paste method of
+    /// Worksheet class failed".
+    void Paste();
     /// Prints the sheet through the application's printer (or notes the job when none is set).
     void PrintOut();
 
