@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 class Application;
@@ -110,5 +111,11 @@ void FillDate(const std::string& sDate);
 /// Names the active sheet as a new voucher sheet (column width 2.5 throughout), asking until
 /// the name is free; on Cancel the sheet is deleted again.
 void NameNewSheet();
+
+// The delete-field form's list.
+
+/// `gNames`: the full field names behind the rows of the delete-field list, row k's at index
+/// k - 1; emptied and refilled each time the list is built.
+std::vector<std::string>& gNames();
 
 } // namespace QXRShare

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "core/form_openers.h"
+#include "layout/frm_deltextbox.h"
+#include "layout/frm_pagesetup.h"
+
 namespace designer {
 
 // Each form joins the toolbar here once it exists, e.g.
@@ -9,9 +13,9 @@ namespace designer {
 FormReference& toolbarForm(ToolbarForm which) {
     static std::map<ToolbarForm, FormReference> table = {
         {ToolbarForm::Directory, {}},
-        {ToolbarForm::DeleteField, {}},
+        {ToolbarForm::DeleteField, []() -> forms::UserForm& { return core::form<frmDeltextbox>(); }},
         {ToolbarForm::Adjust, {}},
-        {ToolbarForm::PageSetup, {}},
+        {ToolbarForm::PageSetup, []() -> forms::UserForm& { return core::form<frmPagesetup>(); }},
     };
     return table[which];
 }

@@ -44,9 +44,9 @@ const Forwarder kForwarders[] = {
     {"PrintBT()", "", "QXR.PrintBT"},
 };
 
-// What the workbook does when it opens: the start screen comes and goes, and the caption and
-// document properties are stamped.
-const char* const kStartUp[] = {"QXR.WelcForm_Load", "QXR.WelcForm_UnLoad", "QXR.CopyRight"};
+// What the workbook does when it opens: the start screen comes and goes, the caption and
+// document properties are stamped, and the cell menu gets the system's submenu.
+const char* const kStartUp[] = {"QXR.WelcForm_Load", "QXR.WelcForm_UnLoad", "QXR.CopyRight", "QXR.MouseRKey"};
 
 std::string join(const std::vector<std::string>& lines) {
     std::string text;

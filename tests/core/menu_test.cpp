@@ -10,7 +10,16 @@
 #include "platform/host/application.h"
 #include "platform/host/command_bar_controls.h"
 #include "platform/host/command_bars.h"
+#include "platform/host/shape.h"
+#include "platform/host/shapes.h"
+#include "platform/host/sheet_collection.h"
+#include "platform/host/workbook.h"
+#include "platform/host/worksheet.h"
+#include "platform/macro/event_router.h"
+#include "platform/macro/workbook_macros.h"
+#include "platform/vb/picture.h"
 #include "support/addin_fixture.h"
+#include "template/starter_workbook.h"
 
 namespace {
 
@@ -89,6 +98,32 @@ TEST(CellMenu, MenuPictureAndSheetMethodsAnswerAtTheirSlots) {
     for (const Slot& s : slots) EXPECT_EQ(com::dispIdOf(qxr, s.name), 0x60030000 + s.slot) << s.name;
     com::invokeById(qxr, 0x60030000 + 22, vb::CallKind::Method, {});
     EXPECT_EQ(submenus(f), 1);
+}
+
+// Opening the template workbook builds the menu, and its commands run the workbook's macros,
+// which reach the class methods.
+TEST(CellMenu, OpeningTheWorkbookBuildsItAndItsPictureCommandsWork) {
+    qxtest::TestUser user;
+    vb::UserScope scope{user};
+    core::Library library{qxtest::testSettings()};
+    auto app = host::Application::start();
+    macro::EventRouter router{*app};
+    core::DllRegisterServer();
+    auto book = voucher_template::buildStarterWorkbook(*app);
+    host::Worksheet& voucher = *book->Sheets(vb::Variant("电汇凭证"));
+    auto picture = voucher.Shapes().AddPicture(std::make_shared<vb::Picture>(4, 4), 0, 0);
+
+    EXPECT_EQ(macro::runWorkbookOpen(*book), macro::RunOutcome::Completed);
+    auto& menu = app->CommandBars("cell")->Controls();
+    auto popup = menu.Item(vb::Variant(int32_t{1}));
+    ASSERT_EQ(popup->Caption(), "澜坤银行");
+    voucher.Activate();
+    popup->Controls().Item(vb::Variant("隐藏背景"))->Execute();
+    EXPECT_FALSE(picture->Visible());
+    popup->Controls().Item(vb::Variant("显示背景"))->Execute();
+    EXPECT_TRUE(picture->Visible());
+    EXPECT_TRUE(user.msgBoxes().empty());
+    core::DllUnregisterServer();
 }
 
 } // namespace

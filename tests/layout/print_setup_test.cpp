@@ -7,6 +7,7 @@
 
 #include "core/form_openers.h"
 #include "core/qxr_share.h"
+#include "designer/toolbar_forms.h"
 #include "layout/frm_pagesetup.h"
 #include "platform/forms/artwork.h"
 #include "platform/forms/command_button.h"
@@ -350,6 +351,13 @@ TEST(PrintSetupForm, ClosingShowsEveryPictureAndTheNormalViewAndKeepsTheHost) {
         EXPECT_DOUBLE_EQ(p.form().widthTwips(), 3900);
         EXPECT_EQ(p.box("TextBox6").Text(), "");
     });
+}
+
+TEST(PrintSetupForm, IsTheFormTheDesignersPrintSetupCommandOpens) {
+    PageFixture p;
+    const designer::FormReference& reference = designer::toolbarForm(designer::ToolbarForm::PageSetup);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(&reference(), &p.form());
 }
 
 } // namespace
