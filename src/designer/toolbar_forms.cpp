@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/form_openers.h"
+#include "layout/frm_adjust.h"
 #include "layout/frm_deltextbox.h"
 #include "layout/frm_pagesetup.h"
 
@@ -14,7 +15,7 @@ FormReference& toolbarForm(ToolbarForm which) {
     static std::map<ToolbarForm, FormReference> table = {
         {ToolbarForm::Directory, {}},
         {ToolbarForm::DeleteField, []() -> forms::UserForm& { return core::form<frmDeltextbox>(); }},
-        {ToolbarForm::Adjust, {}},
+        {ToolbarForm::Adjust, []() -> forms::UserForm& { return core::form<frmAdjust>(); }},
         {ToolbarForm::PageSetup, []() -> forms::UserForm& { return core::form<frmPagesetup>(); }},
     };
     return table[which];

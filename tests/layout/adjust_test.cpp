@@ -3,6 +3,7 @@
 #include "layout/adjust_fixture.h"
 #include "layout/frm_inputinit.h"
 #include "core/qxr_share.h"
+#include "designer/toolbar_forms.h"
 #include "platform/com/dispatch.h"
 #include "platform/host/application.h"
 #include "platform/host/field.h"
@@ -202,6 +203,13 @@ TEST(AdjustForm, OpensThroughItsDispatchSlot) {
     EXPECT_EQ(com::dispIdOf(v, "AjstForm_Load"), 0x60030000 + 11);
     com::invokeById(v, 0x60030000 + 11, vb::CallKind::Method, {});
     EXPECT_EQ(a.f.user.modalForms(), (std::vector<std::string>{"frmAdjust"}));
+}
+
+TEST(AdjustForm, IsTheFormTheDesignersAdjustCommandOpens) {
+    AdjustFixture a(kThreeFields);
+    const designer::FormReference& reference = designer::toolbarForm(designer::ToolbarForm::Adjust);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(&reference(), &core::form<frmAdjust>());
 }
 
 } // namespace
