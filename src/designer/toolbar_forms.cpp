@@ -3,6 +3,8 @@
 #include <map>
 
 #include "core/form_openers.h"
+#include "core/frm_directory.h"
+#include "designer/voucher_picture.h"
 #include "layout/frm_adjust.h"
 #include "layout/frm_deltextbox.h"
 #include "layout/frm_pagesetup.h"
@@ -13,7 +15,7 @@ namespace designer {
 //     {ToolbarForm::Adjust, []() -> forms::UserForm& { return core::form<frmAdjust>(); }},
 FormReference& toolbarForm(ToolbarForm which) {
     static std::map<ToolbarForm, FormReference> table = {
-        {ToolbarForm::Directory, {}},
+        {ToolbarForm::Directory, []() -> forms::UserForm& { return core::form<frmDirectory>(); }},
         {ToolbarForm::DeleteField, []() -> forms::UserForm& { return core::form<frmDeltextbox>(); }},
         {ToolbarForm::Adjust, []() -> forms::UserForm& { return core::form<frmAdjust>(); }},
         {ToolbarForm::PageSetup, []() -> forms::UserForm& { return core::form<frmPagesetup>(); }},
@@ -22,7 +24,7 @@ FormReference& toolbarForm(ToolbarForm which) {
 }
 
 PictureStep& voucherPictureStep() {
-    static PictureStep step;
+    static PictureStep step = replaceVoucherPicture;
     return step;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/vb/picture.h"
 #include "support/addin_fixture.h"
 #include "support/voucher_builder.h"
+#include "designer/designer_fixture.h"
 
 namespace {
 
@@ -365,6 +366,27 @@ TEST(SyncShtName, ByDispatchWithItsTwoTexts) {
     com::invokeById(d.qxr, 0x60030000 + 20, vb::CallKind::Method, {&code, &old});
     EXPECT_EQ(d.cell("A4"), "本票凭证");
     EXPECT_EQ(d.cell("A6"), "本票凭证");
+}
+
+// From the designer's toolbar the directory is modal and tall enough for its buttons: a voucher
+// added there is the sheet the designer then comes back to.
+TEST(Directory, FromTheDesignerItsButtonsAreThere) {
+    qxtest::DesignerFixture d;
+    d.f.user.onModal("frmModel", [&d] { d.designer().commandButton("CmdVoucher").userClick(); });
+    d.f.user.onModal("frmDirectory", [&d] {
+        frmDirectory& dir = core::form<frmDirectory>();
+        EXPECT_DOUBLE_EQ(dir.heightTwips(), 9090);
+        EXPECT_EQ(dir.Caption(), "目录【电汇凭证】");  // the list's caption replaces the designer's title
+        d.f.user.answerInput("转账凭证");
+        dir.commandButton("CmdNew").userClick();
+        dir.userClose();
+    });
+    d.f.user.onModal("frmModel", [&d] {
+        EXPECT_EQ(d.designer().Caption(), "【转账凭证】界面设计");
+        d.designer().userClose();
+    });
+    d.designer().Show(forms::ShowMode::Modal);
+    EXPECT_EQ(d.f.user.modalForms(), (Names{"frmModel", "frmDirectory", "frmModel"}));
 }
 
 } // namespace
