@@ -37,6 +37,12 @@ const com::DispatchTable<QXRVoucher>& QXRVoucher::dispatchTable() {
         slotMethod("WelcForm_Load", [](QXRVoucher& self, const Args&) { self.WelcForm_Load(); }),
         slotMethod("WelcForm_UnLoad", [](QXRVoucher& self, const Args&) { self.WelcForm_UnLoad(); }),
         slotMethod("凭证影像_Click", [](QXRVoucher& self, const Args&) { self.凭证影像_Click(); }),
+        // The pick lists.
+        slotMethod("AcctForm_Load", [](QXRVoucher& self, const Args&) { self.AcctForm_Load(); }),
+        slotMethod("AcctForm_UnLoad", [](QXRVoucher& self, const Args&) { self.AcctForm_UnLoad(); }),
+        slotMethod("BankForm_Load", [](QXRVoucher& self, const Args&) { self.BankForm_Load(); }),
+        slotMethod("BankForm_UnLoad", [](QXRVoucher& self, const Args&) { self.BankForm_UnLoad(); }),
+        slotMethod("ListForm_Load", [](QXRVoucher& self, const Args&) { self.ListForm_Load(); }),
         // The voucher directory.
         slotMethod("DiryForm_Load", [](QXRVoucher& self, const Args&) { self.DiryForm_Load(); }),
         // The field adjustment form.

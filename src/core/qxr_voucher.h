@@ -32,6 +32,16 @@ public:
     void WelcForm_Load();
     void WelcForm_UnLoad();
     void 凭证影像_Click();
+    // The pick lists: accounts and banks for the kind in sAcctType, common information for the
+    // list field named in sListName.
+    /// Shows the account list modally; a pick writes the payer or payee block of the sheet.
+    void AcctForm_Load();
+    void AcctForm_UnLoad();
+    /// Shows the bank list modally; a pick writes the payer or payee bank fields.
+    void BankForm_Load();
+    void BankForm_UnLoad();
+    /// Shows the common-information list modally; a pick writes the calling list field's copies.
+    void ListForm_Load();
     // The voucher directory.
     /// Shows the directory modeless and topmost, only tall enough for its list.
     void DiryForm_Load();
