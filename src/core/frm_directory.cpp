@@ -39,6 +39,12 @@ host::Workbook& book(host::Application& app) {
     return *b;
 }
 
+/// Whether the workbook still has a sheet of the row's name: while the modeless directory is
+/// open the user may rename or delete sheets by the host's own means.
+bool stillThere(host::Application& app, const forms::ListItem& row) {
+    return book(app).Sheets().find(row.Text()) != nullptr;
+}
+
 } // namespace
 
 frmDirectory::frmDirectory() : UserForm(frmDirectoryDesign()) {
@@ -88,6 +94,7 @@ void frmDirectory::ListView1_Click() {
     const forms::ListItem* chosen = listView("ListView1").SelectedItem();
     if (!chosen) return;
     host::Application& app = takeHost();
+    if (!stillThere(app, *chosen)) return DiryInit();
     book(app).Sheets(vb::Variant(chosen->Text()))->Activate();
     setCaption("目录【" + QXRShare::activeSheet().Name() + "】");
 }
@@ -104,6 +111,7 @@ void frmDirectory::CmdChange_Click() {
     forms::ListItem* chosen = listView("ListView1").SelectedItem();
     if (!chosen) return;
     host::Application& app = takeHost();
+    if (!stillThere(app, *chosen)) return DiryInit();
     const std::string oldName = chosen->Text();
     // The parameter, company and instructions sheets are found by their names; renamed, they
     // would stop being what they are.
@@ -135,6 +143,7 @@ void frmDirectory::CmdDel_Click() {
         return;
     }
     host::Application& app = takeHost();
+    if (!stillThere(app, *chosen)) return DiryInit();
     {
         core::QuietHost quiet(app, core::Quiet::AlertsAndScreen);
         if (vb::MsgBox("您要删除的凭证为：【" + shown + "】\r\n确定继续？", vb::mb::OKCancel + vb::mb::Question, "删除") !=

@@ -148,6 +148,24 @@ TEST(Directory, OnTheParameterSheetNoRowIsChosenAndTheButtonsDoNothing) {
     EXPECT_EQ(d.sheetNames(), (Names{"参数管理", "单位基本信息", "说明", "电汇凭证", "信汇凭证"}));
 }
 
+// The modeless list may name a sheet the host has renamed meanwhile: the directory then lists
+// the workbook anew instead of acting on a sheet that is not there.
+TEST(Directory, ARowWhoseSheetIsGoneRebuildsTheList) {
+    for (const char* button : {"", "CmdChange", "CmdDel"}) {
+        DirectoryFixture d;
+        d.openWithButtons();
+        d.f.host.sheet("电汇凭证").setName("汇票凭证");
+        if (*button)
+            d.press(button);
+        else
+            d.choose("电汇凭证");
+        EXPECT_EQ(d.rows(), (Names{"单位基本信息", "说明", "汇票凭证", "信汇凭证"})) << button;
+        EXPECT_TRUE(d.f.user.msgBoxes().empty()) << button;
+        EXPECT_TRUE(d.f.user.inputBoxes().empty()) << button;
+        EXPECT_EQ(d.cell("A3"), "电汇凭证") << button;
+    }
+}
+
 TEST(Directory, ClosingLetsGoOfTheHost) {
     DirectoryFixture d;
     d.qxr.DiryForm_Load();
