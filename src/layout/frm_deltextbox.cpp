@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "assistants/picture_buttons.h"
 #include "core/qxr_share.h"
 #include "layout/delete_field.h"
 #include "layout/adjust_field_looks.h"
-#include "platform/forms/image.h"
-#include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/host/application.h"
 #include "platform/host/ole_object.h"
@@ -59,12 +58,16 @@ frmDeltextbox::frmDeltextbox() : UserForm(frmDeltextboxDesign()) {
         {"UserForm", "QueryClose", &frmDeltextbox::UserForm_QueryClose},
         {"ListBox1", "Click", &frmDeltextbox::ListBox1_Click},
         {"CommandButton1", "Click", &frmDeltextbox::CommandButton1_Click},
+        {"CommandButton1", "MouseMove", &frmDeltextbox::CommandButton1_MouseMove},
+        {"CommandButton1", "MouseDown", &frmDeltextbox::CommandButton1_MouseDown},
+        {"ListBox1", "MouseMove", &frmDeltextbox::ListBox1_MouseMove},
+        {"Image1", "MouseMove", &frmDeltextbox::Image1_MouseMove},
     });
 }
 
 void frmDeltextbox::UserForm_Activate() {
     QXRShare::GetApp(QXRShare::xlApp());
-    label("CommandButton1").setPicture(image("Image_default").Picture());
+    assistants::showLook(*this, "CommandButton1", assistants::Look::Normal);
     ListInit();
 }
 
@@ -117,4 +120,20 @@ void frmDeltextbox::UserForm_QueryClose(int16_t&, int16_t) {
         layout::resetFieldLooks(QXRShare::activeSheet());
     }
     QXRShare::xlApp().reset();
+}
+
+void frmDeltextbox::CommandButton1_MouseMove(int16_t, int16_t, float, float) {
+    assistants::showLook(*this, "CommandButton1", assistants::Look::Hover);
+}
+
+void frmDeltextbox::CommandButton1_MouseDown(int16_t, int16_t, float, float) {
+    assistants::showLook(*this, "CommandButton1", assistants::Look::Pressed);
+}
+
+void frmDeltextbox::ListBox1_MouseMove(int16_t, int16_t, float, float) {
+    assistants::showLook(*this, "CommandButton1", assistants::Look::Normal);
+}
+
+void frmDeltextbox::Image1_MouseMove(int16_t, int16_t, float, float) {
+    assistants::showLook(*this, "CommandButton1", assistants::Look::Normal);
 }

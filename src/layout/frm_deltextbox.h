@@ -25,6 +25,12 @@ public:
     void CommandButton1_Click();
     void UserForm_QueryClose(int16_t& Cancel, int16_t CloseMode);
 
+    // The delete button's looks.
+    void CommandButton1_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void CommandButton1_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+    void ListBox1_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void Image1_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+
 private:
     /// The row chosen last, 0-based; it outlives a rebuilt list so the row above can follow.
     int32_t chosen_ = 0;

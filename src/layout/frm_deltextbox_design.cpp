@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "assistants/picture_button_faces.h"
 #include "platform/forms/artwork.h"
 
 namespace {
@@ -25,7 +26,8 @@ forms::ControlDesign holder(const char* name, std::shared_ptr<vb::Picture> pictu
 // 117 × 331.5 points of client area: the list on top, the delete button below it.
 const forms::FormDesign& frmDeltextboxDesign() {
     using forms::ControlKind;
-    static const auto face = [](uint32_t rgb) { return forms::artwork::face(85, 43, rgb); };
+    // The same three faces as the common-information list's commands.
+    static const assistants::ButtonFaces faces = assistants::commandFaces();
     static const forms::FormDesign design{
         .name = "frmDeltextbox",
         .caption = "删除输入栏位",
@@ -63,9 +65,9 @@ const forms::FormDesign& frmDeltextboxDesign() {
                  .backStyle = 0,
                  .pictureSizeMode = 1,
                  .textAlign = 2},
-                holder("Image_default", face(0x3A78C8), 0),
-                holder("Image_over", face(0x6FA3E6), 64),
-                holder("Image_down", face(0x24548F), 128),
+                holder("Image_default", faces.normal, 0),
+                holder("Image_over", faces.hover, 64),
+                holder("Image_down", faces.pressed, 128),
             },
     };
     return design;

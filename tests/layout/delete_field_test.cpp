@@ -306,6 +306,25 @@ TEST(DeleteFieldForm, ASheetWithoutFieldsGivesAnEmptyListAndTheButtonFindsNothin
     EXPECT_TRUE(d.f.user.msgBoxes().empty());
 }
 
+TEST(DeleteFieldForm, TheDeleteButtonSwapsItsPictures) {
+    DeleteFixture d(kThree);
+    d.open([&] {
+        frmDeltextbox& form = d.form();
+        forms::Label& button = form.label("CommandButton1");
+        auto look = [&](const char* holder) { return button.Picture() == form.image(holder).Picture(); };
+        EXPECT_TRUE(look("Image_default"));
+        button.userMouseMove();
+        EXPECT_TRUE(look("Image_over"));
+        button.userMouseDown();
+        EXPECT_TRUE(look("Image_down"));
+        d.list().userMouseMove();
+        EXPECT_TRUE(look("Image_default"));
+        button.userMouseMove();
+        form.image("Image1").userMouseMove();
+        EXPECT_TRUE(look("Image_default"));
+    });
+}
+
 TEST(DeleteFieldForm, IsTheFormTheDesignersDeleteCommandOpens) {
     DeleteFixture d({});
     const designer::FormReference& reference = designer::toolbarForm(designer::ToolbarForm::DeleteField);
