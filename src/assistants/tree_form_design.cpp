@@ -48,7 +48,8 @@ forms::ControlDesign chevron(const char* name, forms::artwork::Direction directi
 
 // Opens at the picking size: 4935 twips high, of which the tree and the chevrons fill the client
 // area; the type and content boxes and the commands are seen only at the maintenance size. The
-// value holder reaches past the right edge.
+// value holder reaches past the right edge, under the tree and without a back of its own. Both
+// chevrons lie at one place; the enlarging one lies on top, as the form opens small.
 const forms::FormDesign& frmTreeViewDesign() {
     using forms::ControlKind;
     static const assistants::ButtonFaces faces = assistants::commandFaces();
@@ -60,6 +61,15 @@ const forms::FormDesign& frmTreeViewDesign() {
         .font = {.name = "宋体", .size = 10.5},
         .controls =
             {
+                {.kind = ControlKind::Label,
+                 .name = "ATX_strInfoS",
+                 .left = 111,
+                 .top = 120,
+                 .width = 30,
+                 .height = 18,
+                 .caption = "null",
+                 .foreColor = 0x8000000F,
+                 .backStyle = 0},
                 {.kind = ControlKind::TreeView,
                  .name = "TreeView1",
                  .left = 0,
@@ -67,8 +77,8 @@ const forms::FormDesign& frmTreeViewDesign() {
                  .width = 120,
                  .height = 210,
                  .controlTipText = "双击类型名称进行修改"},
-                chevron("Image1", forms::artwork::Direction::Down),
                 chevron("Image2", forms::artwork::Direction::Up),
+                chevron("Image1", forms::artwork::Direction::Down),
                 {.kind = ControlKind::Label, .name = "Label2", .left = 2, .top = 240, .width = 26, .height = 14,
                  .caption = "类型"},
                 {.kind = ControlKind::TextBox,
@@ -91,14 +101,6 @@ const forms::FormDesign& frmTreeViewDesign() {
                  .specialEffect = 2},
                 command("CmdAdd", -3, "编 辑"),
                 command("CmdDel", 58, "删 除"),
-                {.kind = ControlKind::Label,
-                 .name = "ATX_strInfoS",
-                 .left = 111,
-                 .top = 120,
-                 .width = 30,
-                 .height = 18,
-                 .caption = "null",
-                 .foreColor = 0x8000000F},
                 holder("Image_default", 0, faces.normal),
                 holder("Image_over", 64, faces.hover),
                 holder("Image_down", 128, faces.pressed),

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "assistants/account_form.h"
+#include "assistants/bank_form.h"
 #include "core/form_openers.h"
 #include "core/qxr_share.h"
 #include "core/qxr_voucher.h"
 #include "platform/forms/image.h"
+#include "platform/forms/label.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/text_box.h"
 #include "platform/host/field.h"
@@ -303,6 +305,36 @@ TEST_F(AccountListTest, WithoutACompanySheetTheOpeningStopsWithTheHostsError) {
     voucher.sAcctType = "fk";
     EXPECT_VB_ERROR(voucher.AcctForm_Load(), vb::Err::SubscriptOutOfRange);
     if (f.library.forms().isLoaded<frmAccount>()) f.library.forms().unload<frmAccount>();
+}
+
+// Which list a field of the blocks opens, and for which kind, by double-click and by Enter.
+TEST_F(AccountListTest, EveryBlockFieldOpensItsListForItsKindByDoubleClickAndByEnter) {
+    putAll();
+    struct Case {
+        const char* field;
+        const char* form;
+        const char* kind;
+    } cases[] = {
+        {"付款人全称_fkrmc_1", "frmAccount", "fk"}, {"付款人账号_fkrzh_2", "frmAccount", "fk"},
+        {"收款人全称_skrmc_1", "frmAccount", "sk"}, {"收款人账号_skrzh_1", "frmAccount", "sk"},
+        {"付款行名称_fkhmc_1", "frmBank", "fk"},    {"付款行行号_fkhh_2", "frmBank", "fk"},
+        {"收款行名称_skhmc_2", "frmBank", "sk"},    {"收款行行号_skhh_1", "frmBank", "sk"},
+    };
+    for (const Case& c : cases)
+        for (bool byEnter : {false, true}) {
+            std::string kind;
+            f.user.onModal(c.form, [&] {
+                forms::UserForm& shownForm = *f.library.forms().modalForm();
+                kind = shownForm.label(std::string(c.form) == "frmAccount" ? "ATX_strAcct" : "ATX_strBank").Caption();
+                shownForm.userClose();
+            });
+            if (byEnter) v.field(c.field).userKeyDown(13);
+            else v.field(c.field).userDblClick();
+            EXPECT_EQ(kind, c.kind) << c.field << (byEnter ? " Enter" : " double-click");
+        }
+    EXPECT_EQ(f.user.modalForms().size(), 16u);
+    EXPECT_EQ(f.user.pendingAnswers(), 0u);
+    EXPECT_TRUE(f.user.msgBoxes().empty());
 }
 
 } // namespace
