@@ -29,6 +29,12 @@
 #include "support/voucher_builder.h"
 #include "template/starter_workbook.h"
 #include "template/template_module.h"
+#include "platform/host/command_bars.h"
+#include "platform/host/command_bar_controls.h"
+#include "user/script.h"
+#include "user/session.h"
+#include "user/transcript.h"
+#include <sstream>
 
 namespace {
 
@@ -129,6 +135,24 @@ TEST_F(StarterFixture, WritesAWorkbookThatLoadsAgain) {
     ASSERT_NE(project, nullptr);
     EXPECT_NE(project->component(voucher_template::kModuleName), nullptr);
     std::filesystem::remove(path);
+}
+
+// What a person sees when a script opens the starter workbook: the start screen comes and goes,
+// the caption is stamped and the cell menu offers the voucher commands.
+TEST(StarterScript, OpeningTheTemplateGreetsAndBuildsTheMenu) {
+    store::Settings settings = qxtest::testSettings();
+    settings.print = {store::PrintDestination::Kind::Folder, std::filesystem::temp_directory_path().string()};
+    user::Session session(settings);
+    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    std::ostringstream out;
+    user::Transcript transcript(out);
+    session.run(user::parseScript("new-template\n", "open-template"), transcript, user::Strictness::AnswerEveryBox);
+    EXPECT_NE(out.str().find("form frmWelcome shown (modeless)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("form frmWelcome unloaded"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("message box"), std::string::npos) << out.str();
+    EXPECT_EQ(session.application().Caption(), "测试填单");
+    auto popup = session.application().CommandBars("cell")->Controls().Item(vb::Variant("澜坤银行"));
+    EXPECT_EQ(popup->Caption(), "澜坤银行");
 }
 
 } // namespace
