@@ -319,4 +319,21 @@ TEST_F(TreeListTest, ACallWithoutAListNameAddsNoRow) {
     EXPECT_EQ(rows(), kTable);
 }
 
+TEST_F(TreeListTest, AHostThatRefusesTheNewRowIsReportedAndTheUserStaysOnTheVoucher) {
+    // A cell at the foot of column C would be pushed off the sheet: the host refuses the insert.
+    table().Cells(65536, 3)->setValue(vb::Variant("底"));
+    open("用途_list_1", [&] {
+        enlarge();
+        choose("用途");
+        item().userType("房租");
+        form().label("CmdAdd").userClick();
+        EXPECT_EQ(tree().Nodes().Count(), 5) << "no node for a row that was not written";
+        form().userClose();
+    });
+    EXPECT_EQ(f.user.msgBoxPrompts(), Texts{"输入内容非法！"});
+    EXPECT_EQ(rows(), kTable);
+    EXPECT_EQ(f.host.active().Name(), "电汇凭证");
+    EXPECT_TRUE(f.host.app->ScreenUpdating());
+}
+
 } // namespace
