@@ -3,6 +3,7 @@
 #include "core/library.h"
 #include "core/qxr_share.h"
 #include "core/qxr_voucher.h"
+#include "core/voucher_slots.h"
 #include "platform/com/class_registry.h"
 #include "platform/host/document_properties.h"
 #include "support/addin_fixture.h"
@@ -99,6 +100,18 @@ TEST(VoucherClass, DispatchIdsFollowTheInterfaceSlots) {
     EXPECT_EQ(v.GetIDsOfNames("CopyRight"), 0x60030000 + 29);
     v.Invoke(0x60030000 + 29, vb::CallKind::Method, {});
     EXPECT_EQ(f.host.app->Caption(), "测试填单");
+}
+
+// Workbooks compiled against the library call by dispatch id: every slot must be there, at
+// 0x60030000 + its position, and reachable by its name.
+TEST(VoucherClass, EverySlotOfTheInterfaceIsReachable) {
+    AddinFixture f;
+    QXRVoucher v;
+    for (size_t slot = 0; slot < std::size(core::kVoucherSlots); ++slot) {
+        std::string name(core::kVoucherSlots[slot]);
+        EXPECT_EQ(v.GetIDsOfNames(name), 0x60030000 + static_cast<int32_t>(slot)) << name;
+    }
+    EXPECT_EQ(QXRVoucher::dispatchTable().rows().size(), std::size(core::kVoucherSlots) + 2);
 }
 
 TEST(VoucherClass, UnregisteredLibraryCannotCreateIt) {
