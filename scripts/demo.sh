@@ -3,7 +3,7 @@
 # scripted run that locks the sheets, fills a voucher, prints it to PDF and unlocks them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh qxrvch
 qxrvch=./build/qxrvch
 rm -rf out && mkdir -p out
 # A settings file of the demo's own, made fresh by the first command that needs it; its print

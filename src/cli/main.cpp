@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -10,7 +11,13 @@ void printHelp() {
     std::printf("qxrvch %s: the voucher add-in and its spreadsheet host, driven from the command line\n\n",
                 QXRVCH_VERSION);
     std::printf("usage: qxrvch COMMAND [ARGS]\n\n");
-    for (const cli::Command& c : cli::commands()) std::printf("  %-44s %s\n", c.synopsis, c.summary);
+    for (const cli::Command& c : cli::commands()) {
+        // A long synopsis gets a line of its own, so the summaries stay in one column.
+        if (std::strlen(c.synopsis) > 44)
+            std::printf("  %s\n  %-44s %s\n", c.synopsis, "", c.summary);
+        else
+            std::printf("  %-44s %s\n", c.synopsis, c.summary);
+    }
     std::printf("  %-44s %s\n", "--help", "this text");
     std::printf("  %-44s %s\n", "--version", "the version");
     std::printf("\nexit status: 0 done, 1 the work failed, 2 wrong usage or a bad script\n");
