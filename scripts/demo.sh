@@ -16,5 +16,11 @@ $qxrvch check out/template.json
 $qxrvch check examples/voucher.json
 $qxrvch run --settings "$settings" examples/print-voucher.txt
 $qxrvch snapshot --settings "$settings" out/voucher-printed.json 电汇凭证 out/voucher.png
+# The administrator's side: a password for the designer (the demo's own), and access to the
+# macro project allowed in the settings, as docs/settings.md tells an administrator to do.
+printf 'demo2026\n' | $qxrvch passwd --settings "$settings"
+sed -i 's/"trustMacroProjectAccess": false/"trustMacroProjectAccess": true/' "$settings"
+$qxrvch run --settings "$settings" examples/design-voucher.txt
+$qxrvch snapshot --settings "$settings" out/designed.json 电汇凭证 out/designed.png
 echo "printouts:"
 ls -1 out/data/qxrvch/printouts

@@ -11,6 +11,11 @@
 #include "platform/store/workbook_file.h"
 #include "support/pdf_probe.h"
 #include "template/demo_workbook.h"
+#include "platform/host/field.h"
+#include "platform/host/ole_object.h"
+#include "platform/host/ole_objects.h"
+#include "platform/host/worksheet.h"
+#include "template/starter_workbook.h"
 #include "user/script.h"
 #include "user/session.h"
 #include "user/transcript.h"
@@ -76,6 +81,34 @@ TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
     // The voucher picture is not printed, nor are the tool buttons.
     EXPECT_EQ(qxtest::imageCount(pdfs[0]), 0);
     EXPECT_EQ(allWords(pages).find("目录"), std::string::npos);
+}
+
+// The administrator's road as a script: the menu, the password, the designer, new fields with
+// their code, and the fields working afterwards.
+TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {
+    TempFolder tmp;
+    store::Settings settings = store::freshSettings();
+    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path / "printouts").string()};
+    settings.trustMacroProjectAccess = true;
+    ASSERT_EQ(store::addAdminPassword(settings, "demo2026", store::AdminPasswords::Add, store::HashCost::Minimum),
+              store::PasswordRefusal::None);
+    user::Session session(settings);
+    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    std::string script;
+    std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "design-voucher.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("save ", 0) != 0) script += line + "\n";
+    std::ostringstream out;
+    user::Transcript transcript(out);
+    session.run(user::parseScript(script, "design-voucher"), transcript, user::Strictness::AcknowledgeOkOnly);
+
+    EXPECT_NE(out.str().find("添加栏位成功！"), std::string::npos) << out.str();
+    host::Worksheet& sheet = *session.application().ActiveSheet();
+    EXPECT_EQ(sheet.Name(), "电汇凭证");
+    EXPECT_EQ(sheet.OLEObjects().Count(), 8);
+    EXPECT_EQ(sheet.OLEObjects().Item("付款人全称_fkrmc_1")->field()->Text(), "北京某某贸易有限公司");
+    EXPECT_EQ(sheet.OLEObjects().Item("小写金额_xxje_1")->field()->Text(), "1234.50");
+    EXPECT_EQ(sheet.OLEObjects().Item("付款人账号_fkrzh_1")->field()->Text(), "");  // cleared
 }
 
 } // namespace
