@@ -1,9 +1,11 @@
 #include "layout/frm_adjust.h"
 
+#include "assistants/picture_buttons.h"
 #include "core/form_openers.h"
 #include "core/qxr_share.h"
 #include "layout/adjust_field_looks.h"
 #include "layout/adjust_nudges.h"
+#include "layout/adjust_picture_buttons.h"
 #include "layout/frm_inputinit.h"
 #include "layout/tool_buttons.h"
 #include "platform/forms/image.h"
@@ -28,6 +30,16 @@ namespace {
 constexpr double kCompactTwips = 5895;
 constexpr double kExpandedTwips = 8205;
 constexpr double kSwitchTwips = 6000;
+
+// A handler-table row that shows a picture button's look instead of calling a member: the
+// forms library's rows are made from a member, whose handler this row then replaces.
+forms::On<frmAdjust> lookRow(const layout::AdjustPictureEvent& e) {
+    forms::On<frmAdjust> row(e.control, e.event, &frmAdjust::ButnInit);
+    row.handler = [button = e.button, look = e.look](forms::UserForm& form, const forms::EventArgs&) {
+        assistants::showLook(form, button, look);
+    };
+    return row;
+}
 
 } // namespace
 
@@ -57,7 +69,10 @@ frmAdjust::frmAdjust() : UserForm(frmAdjustDesign()) {
         {"Label6", "Click", &frmAdjust::Label6_Click},
         {"Label7", "Click", &frmAdjust::Label7_Click},
         {"CommandButn", "Click", &frmAdjust::CommandButn_Click},
+        {"UserForm", "MouseMove", &frmAdjust::UserForm_MouseMove},
+        {"Image12", "MouseMove", &frmAdjust::Image12_MouseMove},
     });
+    for (const layout::AdjustPictureEvent& e : layout::adjustPictureEvents()) bindEvents<frmAdjust>({lookRow(e)});
 }
 
 void frmAdjust::UserForm_Activate() {
@@ -124,6 +139,14 @@ void frmAdjust::CommandButton10_Click() {
 void frmAdjust::CommandButn_Click() {
     if (auto caption = layout::placeToolButtons(QXRShare::activeSheet())) label("CommandButn").setCaption(*caption);
 }
+
+// --- picture buttons -------------------------------------------------------------------------
+
+void frmAdjust::ButnInit() { assistants::resetMarkedButtons(*this); }
+
+void frmAdjust::UserForm_MouseMove(int16_t, int16_t, float, float) { ButnInit(); }
+
+void frmAdjust::Image12_MouseMove(int16_t, int16_t, float, float) { ButnInit(); }
 
 // --- what the field commands share -----------------------------------------------------------
 

@@ -65,6 +65,15 @@ public:
     /// Tool-button shapes between a column beside the voucher picture and a row under it.
     void CommandButn_Click();
 
+    // The picture buttons' looks; the hover and pressed looks are bound from a table.
+    /// Every hovered button (Tag "1") gets its normal look back and the Tag "0"; buttons never
+    /// hovered, or reset already, are left alone.
+    void ButnInit();
+    /// The pointer over the form's free surface or over the background picture behind the
+    /// controls has left every button.
+    void UserForm_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+    void Image12_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+
 private:
     /// How many rows of the field list are selected.
     int32_t SelCount() const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assistants/picture_button_faces.h"
 #include "platform/forms/artwork.h"
 #include "platform/vb/picture.h"
 
@@ -11,28 +12,11 @@ using forms::ControlDesign;
 using forms::ControlKind;
 using Pic = std::shared_ptr<vb::Picture>;
 
-constexpr uint32_t kBlue = 0x2F6FD0;
-constexpr uint32_t kLightBlue = 0x5A96E8;
-constexpr uint32_t kDarkBlue = 0x1E4C96;
 constexpr uint32_t kCommandText = 0xE0E0E0;
 // Holders lie beyond the right edge of the expanded form, where nobody sees them.
 constexpr double kHolderLeft = 430;
 
 forms::Font song(double size) { return {.name = "宋体", .size = size}; }
-
-struct Looks {
-    Pic normal, hover, pressed;
-};
-
-Looks faces(int w, int h) {
-    using forms::artwork::face;
-    return {face(w, h, kBlue), face(w, h, kLightBlue), face(w, h, kDarkBlue)};
-}
-
-Looks signs(forms::artwork::Sign which) {
-    using forms::artwork::sign;
-    return {sign(55, 55, kBlue, which), sign(55, 55, kLightBlue, which), sign(55, 55, kDarkBlue, which)};
-}
 
 ControlDesign holder(const char* name, const Pic& picture, double top) {
     return {.kind = ControlKind::Image,
@@ -107,10 +91,10 @@ ControlDesign wideCommand(const char* name, const char* caption, double top, con
 // first so every other control lies over it.
 const forms::FormDesign& frmAdjustDesign() {
     using forms::artwork::Direction;
-    static const Looks ud = faces(57, 36), exp = faces(101, 40), plus = signs(forms::artwork::Sign::Plus),
-                       minus = signs(forms::artwork::Sign::Minus);
-    static const Looks arr = {forms::artwork::face(55, 52, kBlue, 10), forms::artwork::face(55, 52, kLightBlue, 10),
-                              nullptr};
+    // The buttons that show their normal look from the design show the holder's own picture.
+    static const assistants::ButtonFaces ud = assistants::upDownFaces(), exp = assistants::wideFaces(),
+                                         plus = assistants::plusFaces(), minus = assistants::minusFaces(),
+                                         arr = assistants::arrowFrameFaces();
     static const forms::FormDesign design{
         .name = "frmAdjust",
         .caption = "栏位控制",
@@ -190,8 +174,8 @@ const forms::FormDesign& frmAdjustDesign() {
                 holder("ImageUD_O", ud.hover, 30),
                 holder("ImageUD_D", ud.pressed, 60),
                 holder("ImageExp_N", exp.normal, 90),
-                holder("ImageExp_O", faces(100, 40).hover, 120),
-                holder("ImageExp_D", faces(100, 40).pressed, 150),
+                holder("ImageExp_O", exp.hover, 120),
+                holder("ImageExp_D", exp.pressed, 150),
                 holder("ImagePlus_N", plus.normal, 180),
                 holder("ImagePlus_O", plus.hover, 225),
                 holder("ImagePlus_D", plus.pressed, 270),
