@@ -31,14 +31,11 @@ constexpr double kCompactTwips = 5895;
 constexpr double kExpandedTwips = 8205;
 constexpr double kSwitchTwips = 6000;
 
-// A handler-table row that shows a picture button's look instead of calling a member: the
-// forms library's rows are made from a member, whose handler this row then replaces.
+// A handler-table row that shows a picture button's look: one behaviour for all the buttons.
 forms::On<frmAdjust> lookRow(const layout::AdjustPictureEvent& e) {
-    forms::On<frmAdjust> row(e.control, e.event, &frmAdjust::ButnInit);
-    row.handler = [button = e.button, look = e.look](forms::UserForm& form, const forms::EventArgs&) {
-        assistants::showLook(form, button, look);
-    };
-    return row;
+    return {e.control, e.event, [button = e.button, look = e.look](forms::UserForm& form, const forms::EventArgs&) {
+                assistants::showLook(form, button, look);
+            }};
 }
 
 } // namespace

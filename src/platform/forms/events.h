@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vb {
 class ReturnInteger;
@@ -66,6 +67,8 @@ struct On {
 
     On(std::string_view c, std::string_view e, void (F::*h)())
         : control(c), event(e), handler([h](UserForm& f, const EventArgs&) { (cast(f).*h)(); }) {}
+    /// A handler that is no member: a behaviour many controls share, bound from a table.
+    On(std::string_view c, std::string_view e, EventHandler h) : control(c), event(e), handler(std::move(h)) {}
     /// KeyDown, KeyUp: (KeyCode, Shift).
     On(std::string_view c, std::string_view e, void (F::*h)(vb::ReturnInteger&, int16_t))
         : control(c), event(e), handler([h](UserForm& f, const EventArgs& a) {
