@@ -16,6 +16,8 @@ $qxrvch check out/template.json
 $qxrvch check examples/voucher.json
 $qxrvch run --settings "$settings" examples/print-voucher.txt
 $qxrvch snapshot --settings "$settings" out/voucher-printed.json 电汇凭证 out/voucher.png
+$qxrvch run --settings "$settings" examples/assist-voucher.txt
+$qxrvch snapshot --settings "$settings" out/voucher-assisted.json 电汇凭证 out/voucher-assisted.png
 # The administrator's side: a password for the designer (the demo's own), and access to the
 # macro project allowed in the settings, as docs/settings.md tells an administrator to do.
 printf 'demo2026\n' | $qxrvch passwd --settings "$settings"

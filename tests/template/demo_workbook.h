@@ -49,13 +49,17 @@ inline const std::vector<DemoField>& demoFields() {
         {"收款人全称_skrmc_1", "收款人全称", 350, 48, 160, true},
         {"收款人账号_skrzh_1", "账号", 350, 68, 160}, {"收款行名称_skhmc_1", "开户银行", 350, 88, 160, true},
         {"大写金额_dxje_1", "金额(大写)", 90, 118, 240},
-        {"小写金额_xxje_1", "(小写)", 400, 118, 110}, {"用途_list_1", "用途", 90, 148, 200, true},
-        {"支付密码_zfmm_1", "支付密码", 350, 148, 160},
+        {"小写金额_xxje_1", "(小写)", 400, 118, 110}, {"用途_list_1", "用途", 90, 165, 200, true},
+        {"支付密码_zfmm_1", "支付密码", 350, 165, 160},
     };
     return fields;
 }
 
 inline constexpr double kFieldHeight = 15;
+
+// The amount grid: one cell per digit place from 亿 to 分, 12 points wide each.
+inline constexpr const char* kGridPlaces[] = {"亿", "千万", "百万", "十万", "万", "千", "百", "十", "元", "角", "分"};
+inline constexpr double kGridLeft = 350, kGridTop = 142, kGridCell = 12;
 inline constexpr double kTopMargin = 20;
 inline constexpr double kLeftMargin = 30;
 inline constexpr const char* kPrintArea = "$B$2:$AG$18";
@@ -74,7 +78,7 @@ inline std::shared_ptr<vb::Picture> voucherPicture() {
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0.75, 0.2, 0.2);
     cairo_set_line_width(cr, 1.5);
-    cairo_rectangle(cr, 20 * px, 40 * px, 500 * px, 135 * px);
+    cairo_rectangle(cr, 20 * px, 40 * px, 500 * px, 150 * px);
     cairo_stroke(cr);
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* font = pango_font_description_from_string("Noto Serif CJK SC 9");
@@ -85,6 +89,11 @@ inline std::shared_ptr<vb::Picture> voucherPicture() {
         pango_cairo_show_layout(cr, layout);
     };
     label("澜坤银行 电汇凭证", 200, 4);
+    label("金额", kGridLeft - 26, kGridTop);
+    for (size_t i = 0; i < std::size(kGridPlaces); ++i) {
+        cairo_rectangle(cr, (kGridLeft + i * kGridCell) * px, kGridTop * px, kGridCell * px, kFieldHeight * px);
+        cairo_stroke(cr);
+    }
     for (const DemoField& f : demoFields()) {
         // Each label ends 4 points before its field: full-width characters are 9 points wide
         // at this size, half-width ones about half that.
@@ -125,6 +134,14 @@ inline std::shared_ptr<host::Workbook> buildDemoWorkbook(host::Application& app)
         o->setName(f.name);
         giveFieldLook(*o, f.multiLine);
         code += designer::EventText(f.name);
+    }
+    for (size_t i = 0; i < std::size(kGridPlaces); ++i) {
+        std::string name = std::string(kGridPlaces[i]) + "_X11_" + std::to_string(i + 1) + "_1";
+        auto o = voucher.OLEObjects().Add("Forms.TextBox.1", kGridLeft + i * kGridCell, kGridTop, kGridCell, kFieldHeight);
+        o->setName(name);
+        giveFieldLook(*o, false);
+        o->field()->setMaxLength(1);
+        code += designer::EventText(name);
     }
     macro::projectOf(*book)->documentModule(voucher.CodeName())->code().setText(code);
     double top = 10;

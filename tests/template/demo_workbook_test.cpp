@@ -83,6 +83,38 @@ TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
     EXPECT_EQ(allWords(pages).find("目录"), std::string::npos);
 }
 
+// The input assistants as a person uses them: calendar, account lists, amount form and the
+// common-information list, each opened from its field's generated double-click code.
+TEST(DemoWorkbook, ScriptedAssistantsFillTheVoucher) {
+    TempFolder tmp;
+    store::Settings settings = store::freshSettings();
+    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path / "printouts").string()};
+    user::Session session(settings);
+    std::string script;
+    std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "assist-voucher.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("save ", 0) == 0) continue;
+        if (line.rfind("open ", 0) == 0) line = "open " + (fs::path(QX_SOURCE_DIR) / line.substr(5)).string();
+        script += line + "\n";
+    }
+    std::ostringstream out;
+    user::Transcript transcript(out);
+    session.run(user::parseScript(script, "assist-voucher"), transcript, user::Strictness::AnswerEveryBox);
+    EXPECT_EQ(out.str().find("message box"), std::string::npos) << out.str();
+
+    host::Worksheet& sheet = *session.application().ActiveSheet();
+    auto text = [&](const char* name) { return sheet.OLEObjects().Item(name)->field()->Text(); };
+    EXPECT_EQ(text("年_Xnian_1"), "2026");
+    EXPECT_EQ(text("日_Xri_1"), "26");
+    EXPECT_EQ(text("付款人账号_fkrzh_1"), "0200001009200012345");
+    EXPECT_EQ(text("收款行名称_skhmc_1"), "中国建设银行上海分行");
+    EXPECT_EQ(text("小写金额_xxje_1"), "￥1234.50");
+    EXPECT_EQ(text("大写金额_dxje_1"), "壹仟贰佰叁拾肆元伍角整");
+    EXPECT_EQ(text("千_X11_6_1"), "1");
+    EXPECT_EQ(text("分_X11_11_1"), "0");
+    EXPECT_EQ(text("用途_list_1"), "货款");
+}
+
 // The administrator's road as a script: the menu, the password, the designer, new fields with
 // their code, and the fields working afterwards.
 TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {

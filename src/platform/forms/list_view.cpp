@@ -226,6 +226,12 @@ void ListView::itemAdded() {
     if (!selected_ && items_.Count() == 1) items_.Item(1).setSelected(true);
 }
 
+bool ListItem::showsInSubItems(const std::string& text) const {
+    for (const std::string& s : subItems_)
+        if (s == text) return true;
+    return false;
+}
+
 void ListView::userSelect(const std::vector<std::string>& texts) {
     std::vector<int> indices;
     for (const std::string& t : texts) {
@@ -234,6 +240,9 @@ void ListView::userSelect(const std::vector<std::string>& texts) {
             if (items_.Item(i).Text() == t) found = i;
         if (!found)
             if (ListItem* byKey = items_.findKey(t)) found = byKey->Index();
+        // A person picks a row by what it shows: an account by its name, not its number.
+        for (int32_t i = 1; i <= items_.Count() && !found; ++i)
+            if (items_.Item(i).showsInSubItems(t)) found = i;
         if (!found) refuse("select \"" + t + "\" in", "it has no such item");
         indices.push_back(found);
     }

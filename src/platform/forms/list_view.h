@@ -75,6 +75,8 @@ public:
     /// Column `i` + 1's text, `i` from 1 to ColumnHeaders.Count - 1; error 380 outside.
     std::string SubItems(int32_t i) const;
     void setSubItems(int32_t i, const std::string& text);
+    /// Whether one of the item's columns after the first shows `text`.
+    bool showsInSubItems(const std::string& text) const;
     bool Selected() const { return selected_; }
     /// Selecting makes the item the list's SelectedItem (the only one in single selection).
     void setSelected(bool v);

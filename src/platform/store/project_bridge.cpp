@@ -7,6 +7,7 @@
 #include "platform/macro/code_module.h"
 #include "platform/macro/vb_component.h"
 #include "platform/macro/vb_project.h"
+#include "platform/macro/workbook_macros.h"
 #include "platform/vb/error.h"
 
 namespace store {
@@ -43,17 +44,9 @@ std::vector<ModuleDocument> captureModules(host::Workbook& book) {
 }
 
 void attachModules(host::Workbook& book, const std::vector<ModuleDocument>& modules) {
-    auto project = std::make_shared<macro::VBProject>();
-    host::Application& app = book.Application();
-    project->setAccessCheck([&app] {
-        if (!app.TrustVBProjectAccess())
-            vb::raise(vb::Err::HostError, "Programmatic access to Visual Basic Project is not trusted");
-    });
-    project->setSheetCodeNames([&book] {
-        std::vector<std::string> names;
-        for (const auto& sheet : book.Sheets()) names.push_back(sheet->CodeName());
-        return names;
-    });
+    // The macro layer's own attachment: the trust check, the document modules by code name and
+    // the bindings through which code reaches the host's objects (`name.SelStart = 0`).
+    auto project = macro::attachProject(book);
     for (const ModuleDocument& m : modules) {
         switch (m.kind) {
         case ModuleKind::Workbook: setLines(project->thisWorkbook(), m.lines); break;
@@ -61,7 +54,6 @@ void attachModules(host::Workbook& book, const std::vector<ModuleDocument>& modu
         case ModuleKind::Standard: project->addStandardModule(m.name, joinLines(m.lines)); break;
         }
     }
-    book.setProject(project);
 }
 
 } // namespace store

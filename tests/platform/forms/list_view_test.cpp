@@ -90,6 +90,18 @@ TEST_F(ListViewTest, APersonsSelectionRaisesItemClickThenClick) {
     EXPECT_THROW(list().userSelect({"9"}), forms::UserActionRefused);
 }
 
+TEST_F(ListViewTest, APersonPicksARowByWhatItShowsTextFirst) {
+    bank("1", "甲");
+    bank("2", "乙");
+    bank("3", "1");  // shows "1" in a later column: the first column's "1" still wins
+    form().log.clear();
+    list().userSelect({"乙"});
+    EXPECT_EQ(form().log, (Log{"ItemClick 2", "ListView1_Click 2"}));
+    form().log.clear();
+    list().userSelect({"1"});
+    EXPECT_EQ(form().log, (Log{"ItemClick 1", "ListView1_Click 1"}));
+}
+
 TEST_F(ListViewTest, SortedListsOrderTheirItemsByTheSortKey) {
     bank("3", "丙");
     bank("1", "甲");
