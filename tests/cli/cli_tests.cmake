@@ -33,3 +33,9 @@ add_test(NAME cli.passwd.refuses-empty
 set_tests_properties(cli.passwd.refuses-empty PROPERTIES
   PASS_REGULAR_EXPRESSION "an empty password is not accepted; nothing was changed")
 add_test(NAME cli.passwd.usage COMMAND sh -c "\"$0\" passwd --bogus 2>/dev/null </dev/null; test $? -eq 2" ${qx_cli})
+
+# A scripted run that locks, fills, prints and unlocks leaves a PDF with the field text in place.
+add_test(NAME cli.run.prints-voucher
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/print_run.sh ${qx_cli} ${qx_examples})
+set_tests_properties(cli.run.prints-voucher PROPERTIES
+  PASS_REGULAR_EXPRESSION "the payer's name lies where its field lies")
