@@ -9,7 +9,7 @@
 #include "platform/host/field.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/workbook.h"
-#include "platform/store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct BackupFixture : AdjustFixture {
             form.label("Label7").userClick();
         });
     }
-    storetest::TempFolder folder;
+    qxtest::TempFolder folder;
 };
 
 const std::vector<FieldSpec> kFields = {

@@ -10,6 +10,7 @@
 #include "platform/store/settings.h"
 #include "platform/store/workbook_file.h"
 #include "support/pdf_probe.h"
+#include "support/temp_folder.h"
 #include "template/demo_workbook.h"
 #include "platform/host/field.h"
 #include "platform/host/ole_object.h"
@@ -43,18 +44,12 @@ TEST(DemoWorkbook, ExampleFileIsTheDemoWorkbook) {
     EXPECT_EQ(readWhole(example), text) << "run with QXRVCH_UPDATE_SAMPLES=1 to refresh examples/voucher.json";
 }
 
-struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("qxrvch-print-run-" + std::to_string(::getpid()));
-    TempFolder() { fs::create_directories(path); }
-    ~TempFolder() { fs::remove_all(path); }
-};
-
 // A run that locks the sheets, fills the voucher, prints it and unlocks them leaves a PDF in
 // which the payer's name stands where its field lies relative to the print area.
 TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
-    TempFolder tmp;
+    qxtest::TempFolder tmp;
     store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path / "printouts").string()};
+    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
     user::Session session(settings);
     // The example script as it stands, with the workbook found from here and nothing saved.
     std::string script;
@@ -69,7 +64,7 @@ TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
     session.run(user::parseScript(script, "print-voucher"), transcript, user::Strictness::AcknowledgeOkOnly);
 
     std::vector<fs::path> pdfs;
-    for (const auto& e : fs::directory_iterator(tmp.path / "printouts")) pdfs.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(tmp.path() / "printouts")) pdfs.push_back(e.path());
     ASSERT_EQ(pdfs.size(), 1u) << out.str();
     EXPECT_NE(out.str().find("print: "), std::string::npos);
     auto pages = qxtest::readPdf(pdfs[0]);
@@ -86,9 +81,9 @@ TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
 // The input assistants as a person uses them: calendar, account lists, amount form and the
 // common-information list, each opened from its field's generated double-click code.
 TEST(DemoWorkbook, ScriptedAssistantsFillTheVoucher) {
-    TempFolder tmp;
+    qxtest::TempFolder tmp;
     store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path / "printouts").string()};
+    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
     user::Session session(settings);
     std::string script;
     std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "assist-voucher.txt"));
@@ -118,9 +113,9 @@ TEST(DemoWorkbook, ScriptedAssistantsFillTheVoucher) {
 // The administrator's road as a script: the menu, the password, the designer, new fields with
 // their code, and the fields working afterwards.
 TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {
-    TempFolder tmp;
+    qxtest::TempFolder tmp;
     store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path / "printouts").string()};
+    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
     settings.trustMacroProjectAccess = true;
     ASSERT_EQ(store::addAdminPassword(settings, "demo2026", store::AdminPasswords::Add, store::HashCost::Minimum),
               store::PasswordRefusal::None);

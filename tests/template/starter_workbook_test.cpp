@@ -26,6 +26,7 @@
 #include "platform/macro/workbook_macros.h"
 #include "platform/store/workbook_file.h"
 #include "support/addin_fixture.h"
+#include "support/temp_folder.h"
 #include "support/voucher_builder.h"
 #include "template/starter_workbook.h"
 #include "template/template_module.h"
@@ -126,7 +127,8 @@ TEST_F(StarterFixture, GeneratedEventCodeOfAHandMadeFieldReachesTheForwarders) {
 }
 
 TEST_F(StarterFixture, WritesAWorkbookThatLoadsAgain) {
-    auto path = std::filesystem::temp_directory_path() / "qxrvch-starter-test.json";
+    qxtest::TempFolder tmp;
+    auto path = tmp / "starter.json";
     store::saveWorkbook(*book, path);
     host::Application other;  // the saved book keeps its name in this host
     auto again = store::openWorkbook(other, path);
@@ -134,7 +136,6 @@ TEST_F(StarterFixture, WritesAWorkbookThatLoadsAgain) {
     auto* project = macro::projectOf(*again);
     ASSERT_NE(project, nullptr);
     EXPECT_NE(project->component(voucher_template::kModuleName), nullptr);
-    std::filesystem::remove(path);
 }
 
 // What a person sees when a script opens the starter workbook: the start screen comes and goes,

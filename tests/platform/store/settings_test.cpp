@@ -8,12 +8,12 @@
 #include "platform/store/atomic_file.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace store {
 namespace {
 
-using storetest::TempFolder;
+using qxtest::TempFolder;
 
 mode_t modeOf(const std::filesystem::path& p) {
     struct stat st {};

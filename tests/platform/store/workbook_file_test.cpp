@@ -12,12 +12,12 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
 #include "sample_workbook.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace store {
 namespace {
 
-using storetest::TempFolder;
+using qxtest::TempFolder;
 
 std::shared_ptr<host::Worksheet> sheetOf(host::Workbook& book, const std::string& name) {
     return book.Sheets(vb::Variant(name));

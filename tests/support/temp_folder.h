@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-namespace storetest {
+namespace qxtest {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qxrvch-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "qxrvch-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -28,4 +28,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace storetest
+} // namespace qxtest
