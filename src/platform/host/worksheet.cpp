@@ -304,8 +304,19 @@ void Worksheet::Paste() {
 }
 
 std::shared_ptr<vb::Object> Worksheet::selection() {
-    if (!selection_) selection_ = rangeOf({Area{1, 1, 1, 1}});
-    return selection_;
+    if (selection_) return selection_;
+    return rangeOf(selectedAreas_);
+}
+
+void Worksheet::setSelection(std::shared_ptr<vb::Object> selected) {
+    auto range = std::dynamic_pointer_cast<host::Range>(selected);
+    if (range && &range->Worksheet() == this) {
+        selectedAreas_ = range->areas();
+        selection_.reset();
+        return;
+    }
+    selection_ = std::move(selected);
+    if (!selection_) selectedAreas_ = std::vector<Area>(1);
 }
 
 } // namespace host

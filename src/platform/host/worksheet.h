@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/host/address.h"
 #include "platform/host/cell_grid.h"
 #include "platform/host/protection.h"
 #include "platform/host/sheet_view.h"
@@ -19,7 +21,6 @@ class Range;
 class OLEObjectCollection;
 class ShapeCollection;
 class Workbook;
-struct Area;
 
 /// The kinds of change code makes to cells, each guarded by its own part of the sheet lock.
 enum class CellChange { Contents, Formatting, InsertRows, InsertColumns, DeleteRows, DeleteColumns, Sorting };
@@ -125,7 +126,7 @@ public:
     SheetView& view() { return view_; }
     /// What is selected on this sheet: a range, or whatever the drawing layer selected.
     std::shared_ptr<vb::Object> selection();
-    void setSelection(std::shared_ptr<vb::Object> selected) { selection_ = std::move(selected); }
+    void setSelection(std::shared_ptr<vb::Object> selected);
 
     CellGrid& grid() { return grid_; }
     const CellGrid& grid() const { return grid_; }
@@ -152,7 +153,10 @@ private:
     std::shared_ptr<host::PageSetup> pageSetup_;
     std::shared_ptr<ShapeCollection> shapes_;
     SheetView view_;
-    std::shared_ptr<vb::Object> selection_;
+    // A selected range is kept as its areas: a Range holds its sheet, so holding the Range
+    // here would keep the sheet alive through itself.
+    std::vector<Area> selectedAreas_ = std::vector<Area>(1);  // A1
+    std::shared_ptr<vb::Object> selection_;  ///< what the drawing layer selected, if anything
 };
 
 } // namespace host
