@@ -44,6 +44,7 @@ TEST_F(FormSetTest, AfterUnloadTheNextReferenceIsAFreshInstanceWithItsDesignValu
     first.label("ATX_hold").setCaption("fk");
     first.checkBox("Check1").setValue(true);
     first.setHeightTwips(3000);
+    auto held = first.shared_from_this();  // code that still holds the unloaded instance
 
     forms.unload<frmSample>();
     EXPECT_FALSE(forms.isLoaded<frmSample>());
@@ -177,6 +178,7 @@ TEST_F(FormSetTest, ShowRefusesWhatTheLibraryRefuses) {
     });
     inner.Show();
 
+    auto held = form.shared_from_this();  // code that still holds the unloaded instance
     forms.unload<frmSample>();
     EXPECT_VB_ERROR(form.Show(), 364);
 }
