@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/host/page_setup.h"
 #include "platform/host/sheet_collection.h"
 #include "platform/host/worksheet.h"
@@ -15,26 +17,33 @@ protected:
 };
 
 TEST_F(PageSetupTest, SixMarginsTakeNumbersAndNumericTexts) {
-    using Setter = void (host::PageSetup::*)(const vb::Variant&);
-    using Getter = double (host::PageSetup::*)() const;
-    struct {
+    struct Margin {
         const char* name;
-        Setter set;
-        Getter get;
-    } margins[] = {{"Top", &host::PageSetup::setTopMargin, &host::PageSetup::TopMargin},
-                   {"Bottom", &host::PageSetup::setBottomMargin, &host::PageSetup::BottomMargin},
-                   {"Left", &host::PageSetup::setLeftMargin, &host::PageSetup::LeftMargin},
-                   {"Right", &host::PageSetup::setRightMargin, &host::PageSetup::RightMargin},
-                   {"Header", &host::PageSetup::setHeaderMargin, &host::PageSetup::HeaderMargin},
-                   {"Footer", &host::PageSetup::setFooterMargin, &host::PageSetup::FooterMargin}};
-    for (auto& m : margins) {
-        (ps.*m.set)(vb::Variant("46.23"));
-        EXPECT_DOUBLE_EQ((ps.*m.get)(), 46.23) << m.name;
-        (ps.*m.set)(vb::Variant(0));
-        EXPECT_DOUBLE_EQ((ps.*m.get)(), 0) << m.name;
-        EXPECT_VB_ERROR((ps.*m.set)(vb::Variant("厘米")), 13);
-        EXPECT_VB_ERROR((ps.*m.set)(vb::Variant(-1.0)), 1004);
-        EXPECT_DOUBLE_EQ((ps.*m.get)(), 0) << m.name;
+        std::function<void(host::PageSetup&, const vb::Variant&)> set;
+        std::function<double(const host::PageSetup&)> get;
+    };
+    const Margin margins[] = {
+        {"Top", [](host::PageSetup& p, const vb::Variant& v) { p.setTopMargin(v); },
+         [](const host::PageSetup& p) { return p.TopMargin(); }},
+        {"Bottom", [](host::PageSetup& p, const vb::Variant& v) { p.setBottomMargin(v); },
+         [](const host::PageSetup& p) { return p.BottomMargin(); }},
+        {"Left", [](host::PageSetup& p, const vb::Variant& v) { p.setLeftMargin(v); },
+         [](const host::PageSetup& p) { return p.LeftMargin(); }},
+        {"Right", [](host::PageSetup& p, const vb::Variant& v) { p.setRightMargin(v); },
+         [](const host::PageSetup& p) { return p.RightMargin(); }},
+        {"Header", [](host::PageSetup& p, const vb::Variant& v) { p.setHeaderMargin(v); },
+         [](const host::PageSetup& p) { return p.HeaderMargin(); }},
+        {"Footer", [](host::PageSetup& p, const vb::Variant& v) { p.setFooterMargin(v); },
+         [](const host::PageSetup& p) { return p.FooterMargin(); }},
+    };
+    for (const Margin& m : margins) {
+        m.set(ps, vb::Variant("46.23"));
+        EXPECT_DOUBLE_EQ(m.get(ps), 46.23) << m.name;
+        m.set(ps, vb::Variant(0));
+        EXPECT_DOUBLE_EQ(m.get(ps), 0) << m.name;
+        EXPECT_VB_ERROR(m.set(ps, vb::Variant("厘米")), 13);
+        EXPECT_VB_ERROR(m.set(ps, vb::Variant(-1.0)), 1004);
+        EXPECT_DOUBLE_EQ(m.get(ps), 0) << m.name;
     }
 }
 

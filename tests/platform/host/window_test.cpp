@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/host/application.h"
 #include "platform/host/window.h"
 #include "platform/host/worksheet.h"
@@ -15,21 +17,27 @@ protected:
 };
 
 TEST_F(WindowTest, DisplaySwitchesAsTheLockSetsThem) {
-    using Set = void (host::Window::*)(bool);
-    using Get = bool (host::Window::*)() const;
-    struct {
+    struct Switch {
         const char* name;
-        Set set;
-        Get get;
-    } switches[] = {{"tabs", &host::Window::setDisplayWorkbookTabs, &host::Window::DisplayWorkbookTabs},
-                    {"gridlines", &host::Window::setDisplayGridlines, &host::Window::DisplayGridlines},
-                    {"headings", &host::Window::setDisplayHeadings, &host::Window::DisplayHeadings},
-                    {"hscroll", &host::Window::setDisplayHorizontalScrollBar, &host::Window::DisplayHorizontalScrollBar},
-                    {"vscroll", &host::Window::setDisplayVerticalScrollBar, &host::Window::DisplayVerticalScrollBar}};
-    for (auto& s : switches) {
-        EXPECT_TRUE((w.*s.get)()) << s.name;
-        (w.*s.set)(false);
-        EXPECT_FALSE((w.*s.get)()) << s.name;
+        std::function<void(host::Window&, bool)> set;
+        std::function<bool(const host::Window&)> get;
+    };
+    const Switch switches[] = {
+        {"tabs", [](host::Window& x, bool b) { x.setDisplayWorkbookTabs(b); },
+         [](const host::Window& x) { return x.DisplayWorkbookTabs(); }},
+        {"gridlines", [](host::Window& x, bool b) { x.setDisplayGridlines(b); },
+         [](const host::Window& x) { return x.DisplayGridlines(); }},
+        {"headings", [](host::Window& x, bool b) { x.setDisplayHeadings(b); },
+         [](const host::Window& x) { return x.DisplayHeadings(); }},
+        {"hscroll", [](host::Window& x, bool b) { x.setDisplayHorizontalScrollBar(b); },
+         [](const host::Window& x) { return x.DisplayHorizontalScrollBar(); }},
+        {"vscroll", [](host::Window& x, bool b) { x.setDisplayVerticalScrollBar(b); },
+         [](const host::Window& x) { return x.DisplayVerticalScrollBar(); }},
+    };
+    for (const Switch& s : switches) {
+        EXPECT_TRUE(s.get(w)) << s.name;
+        s.set(w, false);
+        EXPECT_FALSE(s.get(w)) << s.name;
     }
 }
 
