@@ -1,0 +1,100 @@
+#include "assistants/pick_list_design.h"
+
+#include "assistants/account_search_bar.h"
+#include "assistants/picture_button_faces.h"
+
+namespace assistants {
+
+std::vector<forms::ControlDesign> pickListControls(const forms::ControlDesign& holder, const PickListPlaces& at,
+                                                   const forms::ControlDesign& list) {
+    using forms::ControlKind;
+    static const ButtonFaces exit = pickListExitFaces();
+    std::vector<forms::ControlDesign> controls{holder};
+    const std::vector<forms::ControlDesign> shared = {
+        {.kind = ControlKind::Image,
+         .name = "Image_bk",
+         .left = at.barLeft,
+         .top = at.barTop,
+         .width = 648,
+         .height = 36,
+         .borderStyle = 0,
+         .picture = searchBarPicture()},
+        {.kind = ControlKind::TextBox,
+         .name = "TextBox1",
+         .left = at.barLeft + 216,
+         .top = at.barTop + 10,
+         .width = 204,
+         .height = 17.26,
+         .font = forms::Font{.name = "宋体", .size = 14.25},
+         .backStyle = 0,
+         .borderStyle = 0,
+         .specialEffect = 0,
+         .maxLength = 20},
+        {.kind = ControlKind::Image,
+         .name = "Image_null",
+         .left = at.barLeft + 420,
+         .top = at.barTop,
+         .width = 36,
+         .height = 36,
+         .borderStyle = 0,
+         .picture = searchEndPicture(SearchEnd::Plain)},
+        {.kind = ControlKind::Image,
+         .name = "Image_x",
+         .left = at.barLeft + 420,
+         .top = at.barTop,
+         .width = 36,
+         .height = 36,
+         .borderStyle = 0,
+         .picture = searchEndPicture(SearchEnd::GreyCross)},
+        {.kind = ControlKind::Image,
+         .name = "Image_xr",
+         .left = at.barLeft + 420,
+         .top = at.barTop,
+         .width = 36,
+         .height = 36,
+         .borderStyle = 0,
+         .picture = searchEndPicture(SearchEnd::RedCross)},
+        {.kind = ControlKind::Label,
+         .name = "Label2",
+         .left = at.exitLeft,
+         .top = at.exitTop,
+         .width = 66,
+         .height = 24,
+         .caption = "退出",
+         .font = forms::Font{.name = "宋体", .size = 12},
+         .foreColor = 0x8000000F,
+         .backStyle = 0,
+         .picture = pickListExitDesignFace(),
+         .pictureAlignment = 2,
+         .textAlign = 2},
+        {.kind = ControlKind::Image,
+         .name = "Image3",
+         .left = 0,
+         .top = at.holdersTop,
+         .width = 60,
+         .height = 22.5,
+         .borderStyle = 0,
+         .picture = exit.normal},
+        {.kind = ControlKind::Image,
+         .name = "Image4",
+         .left = 66,
+         .top = at.holdersTop,
+         .width = 60,
+         .height = 22.5,
+         .borderStyle = 0,
+         .picture = exit.pressed},
+        {.kind = ControlKind::Image,
+         .name = "Image5",
+         .left = 132,
+         .top = at.holdersTop,
+         .width = 58.5,
+         .height = 21,
+         .borderStyle = 0,
+         .picture = exit.hover},
+    };
+    controls.insert(controls.end(), shared.begin(), shared.end());
+    controls.push_back(list);
+    return controls;
+}
+
+} // namespace assistants
