@@ -44,29 +44,49 @@ TEST(DemoWorkbook, ExampleFileIsTheDemoWorkbook) {
     EXPECT_EQ(readWhole(example), text) << "run with QXRVCH_UPDATE_SAMPLES=1 to refresh examples/voucher.json";
 }
 
+// One of the example scripts run as it stands, in a session of its own whose printouts go to a
+// temporary folder: the workbook is found from the source tree and nothing is saved.
+struct ExampleRun {
+    qxtest::TempFolder tmp;
+    store::Settings settings = [this] {
+        store::Settings s = store::freshSettings();
+        s.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
+        return s;
+    }();
+    std::ostringstream transcript;
+
+    std::unique_ptr<user::Session> run(const std::string& example, user::Strictness strictness) {
+        auto session = std::make_unique<user::Session>(settings);
+        session->stage().hooks().newTemplate = [](host::Application& app) {
+            voucher_template::buildStarterWorkbook(app);
+        };
+        std::string script;
+        std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / example));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("save ", 0) == 0) continue;
+            if (line.rfind("open ", 0) == 0) line = "open " + (fs::path(QX_SOURCE_DIR) / line.substr(5)).string();
+            script += line + "\n";
+        }
+        user::Transcript out(transcript);
+        session->run(user::parseScript(script, example), out, strictness);
+        return session;
+    }
+    std::vector<fs::path> printouts() const {
+        std::vector<fs::path> pdfs;
+        for (const auto& e : fs::directory_iterator(tmp.path() / "printouts")) pdfs.push_back(e.path());
+        return pdfs;
+    }
+};
+
 // A run that locks the sheets, fills the voucher, prints it and unlocks them leaves a PDF in
 // which the payer's name stands where its field lies relative to the print area.
 TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
-    qxtest::TempFolder tmp;
-    store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
-    user::Session session(settings);
-    // The example script as it stands, with the workbook found from here and nothing saved.
-    std::string script;
-    std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "print-voucher.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("save ", 0) == 0) continue;
-        if (line.rfind("open ", 0) == 0) line = "open " + (fs::path(QX_SOURCE_DIR) / line.substr(5)).string();
-        script += line + "\n";
-    }
-    std::ostringstream out;
-    user::Transcript transcript(out);
-    session.run(user::parseScript(script, "print-voucher"), transcript, user::Strictness::AcknowledgeOkOnly);
-
-    std::vector<fs::path> pdfs;
-    for (const auto& e : fs::directory_iterator(tmp.path() / "printouts")) pdfs.push_back(e.path());
-    ASSERT_EQ(pdfs.size(), 1u) << out.str();
-    EXPECT_NE(out.str().find("print: "), std::string::npos);
+    ExampleRun example;
+    example.run("print-voucher.txt", user::Strictness::AcknowledgeOkOnly);
+    std::vector<fs::path> pdfs = example.printouts();
+    const std::string out = example.transcript.str();
+    ASSERT_EQ(pdfs.size(), 1u) << out;
+    EXPECT_NE(out.find("print: "), std::string::npos);
     auto pages = qxtest::readPdf(pdfs[0]);
     ASSERT_EQ(pages.size(), 1u);
     qxtest::PdfWord payer = qxtest::wordOf(pages[0], "北京某某贸易有限公司");
@@ -81,23 +101,11 @@ TEST(DemoWorkbook, ScriptedRunPrintsTheFieldsWhereTheyLie) {
 // The input assistants as a person uses them: calendar, account lists, amount form and the
 // common-information list, each opened from its field's generated double-click code.
 TEST(DemoWorkbook, ScriptedAssistantsFillTheVoucher) {
-    qxtest::TempFolder tmp;
-    store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
-    user::Session session(settings);
-    std::string script;
-    std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "assist-voucher.txt"));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("save ", 0) == 0) continue;
-        if (line.rfind("open ", 0) == 0) line = "open " + (fs::path(QX_SOURCE_DIR) / line.substr(5)).string();
-        script += line + "\n";
-    }
-    std::ostringstream out;
-    user::Transcript transcript(out);
-    session.run(user::parseScript(script, "assist-voucher"), transcript, user::Strictness::AnswerEveryBox);
-    EXPECT_EQ(out.str().find("message box"), std::string::npos) << out.str();
+    ExampleRun example;
+    auto session = example.run("assist-voucher.txt", user::Strictness::AnswerEveryBox);
+    EXPECT_EQ(example.transcript.str().find("message box"), std::string::npos) << example.transcript.str();
 
-    host::Worksheet& sheet = *session.application().ActiveSheet();
+    host::Worksheet& sheet = *session->application().ActiveSheet();
     auto text = [&](const char* name) { return sheet.OLEObjects().Item(name)->field()->Text(); };
     EXPECT_EQ(text("年_Xnian_1"), "2026");
     EXPECT_EQ(text("日_Xri_1"), "26");
@@ -113,24 +121,15 @@ TEST(DemoWorkbook, ScriptedAssistantsFillTheVoucher) {
 // The administrator's road as a script: the menu, the password, the designer, new fields with
 // their code, and the fields working afterwards.
 TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {
-    qxtest::TempFolder tmp;
-    store::Settings settings = store::freshSettings();
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
-    settings.trustMacroProjectAccess = true;
-    ASSERT_EQ(store::addAdminPassword(settings, "demo2026", store::AdminPasswords::Add, store::HashCost::Minimum),
+    ExampleRun example;
+    example.settings.trustMacroProjectAccess = true;
+    ASSERT_EQ(store::addAdminPassword(example.settings, "demo2026", store::AdminPasswords::Add,
+                                      store::HashCost::Minimum),
               store::PasswordRefusal::None);
-    user::Session session(settings);
-    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
-    std::string script;
-    std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / "design-voucher.txt"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("save ", 0) != 0) script += line + "\n";
-    std::ostringstream out;
-    user::Transcript transcript(out);
-    session.run(user::parseScript(script, "design-voucher"), transcript, user::Strictness::AcknowledgeOkOnly);
+    auto session = example.run("design-voucher.txt", user::Strictness::AcknowledgeOkOnly);
 
-    EXPECT_NE(out.str().find("添加栏位成功！"), std::string::npos) << out.str();
-    host::Worksheet& sheet = *session.application().ActiveSheet();
+    EXPECT_NE(example.transcript.str().find("添加栏位成功！"), std::string::npos) << example.transcript.str();
+    host::Worksheet& sheet = *session->application().ActiveSheet();
     EXPECT_EQ(sheet.Name(), "电汇凭证");
     EXPECT_EQ(sheet.OLEObjects().Count(), 8);
     EXPECT_EQ(sheet.OLEObjects().Item("付款人全称_fkrmc_1")->field()->Text(), "北京某某贸易有限公司");
