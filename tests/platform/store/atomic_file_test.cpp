@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/store_error.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace store {
@@ -26,27 +27,6 @@ std::size_t entries(const std::filesystem::path& folder) {
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(folder)) ++n;
     return n;
 }
-
-// Makes every write past `bytes` fail with "file too large" for the scope: a real write error
-// that reaches the store even when the tests run as root, whom permissions do not stop.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 TEST(AtomicFile, WritesReplacesAndLeavesNoTemporaryBehind) {
     TempFolder dir;
@@ -80,7 +60,7 @@ TEST(AtomicFile, AWriteErrorLeavesThePreviousFileIntact) {
     auto file = dir / "book.json";
     writeFileAtomically(file, "previous", FileAccess::Shared);
     {
-        FileSizeLimit limit(16);
+        qxtest::FileSizeLimit limit(16);
         EXPECT_THROW(writeFileAtomically(file, std::string(4096, 'x'), FileAccess::Shared), StoreError);
     }
     EXPECT_EQ(readWholeFile(file), "previous");

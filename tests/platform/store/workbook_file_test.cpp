@@ -12,6 +12,7 @@
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
 #include "sample_workbook.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace store {
@@ -236,25 +237,6 @@ TEST_F(WorkbookFile, TheHostOpensNoTwoWorkbooksOfOneName) {
     EXPECT_EQ(app->Workbooks().Count(), 1);
 }
 
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
-
 TEST_F(WorkbookFile, AFailedSaveLeavesThePreviousFileAndTheWorkbook) {
     auto book = storetest::buildSampleWorkbook(*app, "kept.json");
     saveWorkbook(*book, dir / "kept.json");
@@ -262,7 +244,7 @@ TEST_F(WorkbookFile, AFailedSaveLeavesThePreviousFileAndTheWorkbook) {
     sheetOf(*book, "说明")->grid().setValue(30, 1, vb::Variant("新的内容"));
     book->setSaved(false);
     {
-        FileSizeLimit limit(before.size() / 2);
+        qxtest::FileSizeLimit limit(before.size() / 2);
         EXPECT_THROW(saveWorkbook(*book, dir / "elsewhere.json"), StoreError);
         EXPECT_THROW(saveWorkbook(*book, dir / "kept.json"), StoreError);
     }
