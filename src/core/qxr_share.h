@@ -89,8 +89,11 @@ bool IsBadName(const std::string& text);
 /// The first line of the active sheet's code module (in the running workbook's project) that
 /// contains `text`, 0 when none does.
 int32_t FindCodeLine(const std::string& text);
+/// The first line of that module holding the head of one of the field's procedures (a
+/// procedure name beginning with the field's name and "_", case ignored), 0 when none does.
+int32_t FieldCodeLine(const std::string& fieldName);
 /// The highest copy number among the active sheet's fields of this display name and type
-/// code, 0 when there is none: a new list field of that type takes the next one.
+/// code (ignoring case, as the host compares names), 0 when there is none: a new list field of that type takes the next one.
 int16_t TxbMaxNo(const std::string& displayName, const std::string& typeCode);
 /// Shows the administrator password form: 1 when the password was given, else 0.
 int16_t PwdCheck();

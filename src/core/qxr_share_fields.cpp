@@ -109,14 +109,10 @@ double TxbMaxRight() {
 void FitFont(const std::string& sName) {
     auto& app = xlApp();
     GetApp(app);
-    auto& objects = activeSheet().OLEObjects();
-    if (!objects.Item(sName)->Visible()) return;
-    std::shared_ptr<host::OLEObject> target;
-    for (const auto& o : objects.items())
-        if (o->Name() == sName) {
-            target = o;
-            break;
-        }
+    // The field is the one the host finds by that name, ignoring case as it does; a name it
+    // does not know raises the host's error for a missing item.
+    std::shared_ptr<host::OLEObject> target = activeSheet().OLEObjects().Item(sName);
+    if (!target->Visible()) return;
     target->Activate();
     auto field = target->field();
     if (!field) vb::raise(vb::Err::NotSupported);

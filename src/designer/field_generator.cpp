@@ -28,15 +28,20 @@ constexpr const char* kTextBox = "Forms.TextBox.1";
 
 std::string number(int n) { return std::to_string(n); }
 
-// Positions are the host's 16-bit points: a row that would lie past them is an overflow.
+// Positions are the host's 16-bit points.
 int16_t position(int32_t points) {
-    if (points > 32767 || points < -32768) vb::raise(vb::Err::Overflow);
+    if (points > kLastPosition || points < -32768) vb::raise(vb::Err::Overflow);
     return static_cast<int16_t>(points);
 }
 
+// What a run does: make the fields, or only work out where their rows would lie, so that a
+// run that would go past the sheet's last position is refused before anything changes.
+enum class Pass { Make, Plan };
+
 class Generation {
 public:
-    Generation(const FieldRequest& request, frmModel& form) : request_(request), form_(form) {}
+    Generation(const FieldRequest& request, frmModel* form, Pass pass, int32_t plannedBase = 0)
+        : request_(request), form_(form), pass_(pass), lowest_(plannedBase) {}
 
     std::string run() {
         newBase();
@@ -47,15 +52,19 @@ public:
         return eventText_;
     }
 
+    int32_t lowestTop() const { return lowest_; }
+
 private:
+    bool making() const { return pass_ == Pass::Make; }
+
     bool asked(const TypeGroup& g) const {
         return std::any_of(g.ticks.begin(), g.ticks.end(), [&](const std::string& b) { return request_.isTicked(b); });
     }
 
     // The lowest field on the sheet, to the nearest whole point (halves to even), as it is now:
-    // the rows just made count too.
+    // the rows just made count too. Planning, the rows it would have made are that field.
     void newBase() {
-        base_ = position(static_cast<int32_t>(std::nearbyint(QXRShare::TxbMaxTop())));
+        base_ = making() ? position(static_cast<int32_t>(std::nearbyint(QXRShare::TxbMaxTop()))) : lowest_;
         row_ = 0;
     }
 
@@ -68,9 +77,11 @@ private:
         }
     }
 
-    int16_t nextRowTop() {
+    int32_t nextRowTop() {
         ++row_;
-        return position(base_ + kRowPitch * row_);
+        const int32_t top = base_ + kRowPitch * row_;
+        lowest_ = std::max(lowest_, top);
+        return top;
     }
 
     int count(const std::string& list) const { return vb::CInt(vb::Variant(request_.value(list))); }
@@ -81,7 +92,7 @@ private:
         for (const std::string& code : g.codes) n = std::max(n, QXRShare::TypeMaxNo(code, g.part));
         const int copies = count(g.countList);
         for (int i = n + 1; i <= n + copies; ++i) {
-            const int16_t top = nextRowTop();
+            const int32_t top = nextRowTop();
             switch (g.grid) {
             case Grid::None: plainCopy(g, i, top); break;
             case Grid::Amount: amountGrid(i, top); break;
@@ -90,7 +101,7 @@ private:
         }
     }
 
-    void plainCopy(const TypeGroup& g, int i, int16_t top) {
+    void plainCopy(const TypeGroup& g, int i, int32_t top) {
         for (const PlainField& f : g.fields) {
             if (f.ownTick && !request_.isTicked(f.code)) continue;
             make(f.display + "_" + f.code + "_" + number(i), f.left, top, f.width, sample(f, i));
@@ -108,7 +119,7 @@ private:
     }
 
     // The highest place picked is the grid's first cell; the last is always "分".
-    void amountGrid(int g, int16_t top) {
+    void amountGrid(int g, int32_t top) {
         const std::string highest = request_.value("X11C");
         auto first = std::find(kDigitPlaces.begin(), kDigitPlaces.end(), highest);
         if (first == kDigitPlaces.end()) vb::raise(vb::Err::InvalidCall);
@@ -120,14 +131,14 @@ private:
         }
     }
 
-    void passwordGrid(int g, int16_t top) {
+    void passwordGrid(int g, int32_t top) {
         const int cells = passwordCellCount(request_);
         for (int p = 1; p <= cells; ++p)
             make("支付密码" + number(p) + "_Z16_" + number(p) + "_" + number(g), cellLeft(p), top, 12,
                  vb::Variant(int32_t{p}), true);
     }
 
-    static int16_t cellLeft(int p) { return position(20 + 16 * (p - 1)); }
+    static int32_t cellLeft(int p) { return 20 + 16 * (p - 1); }
 
     // One new radio group, one row a copy; empty option boxes leave no gap.
     void radioOptions() {
@@ -135,12 +146,12 @@ private:
         const int copies = count("ComboBox12");
         for (int copy = 1; copy <= copies; ++copy) {
             newBase();
-            const int16_t top = nextRowTop();
+            const int32_t top = nextRowTop();
             int m = 0;
             for (const std::string& t : request_.options) {
                 if (t.empty()) continue;
                 ++m;
-                make(t + "_dx_" + number(copy) + "_" + number(g), position(20 + 70 * (m - 1)), top, 50, vb::Variant(t));
+                make(t + "_dx_" + number(copy) + "_" + number(g), 20 + 70 * (m - 1), top, 50, vb::Variant(t));
             }
         }
     }
@@ -149,11 +160,12 @@ private:
     // once the new object is on the sheet under the host's default name, so it does not count.
     void listFields() {
         newBase();
-        const int16_t top = nextRowTop();
+        const int32_t top = nextRowTop();
+        if (!making()) return;
         for (size_t box = 0; box < request_.listTypes.size(); ++box) {
             const std::string& t = request_.listTypes[box];
             if (t.empty()) continue;
-            auto o = add(position(20 + 100 * static_cast<int32_t>(box)), top, 80);
+            auto o = add(20 + 100 * static_cast<int32_t>(box), top, 80);
             const std::string listType = vb::Trim(t);
             const std::string name = listType + "_list_" + number(QXRShare::TxbMaxNo(listType, "list") + 1);
             finish(*o, name, vb::Variant(t), false);
@@ -161,30 +173,32 @@ private:
         }
     }
 
-    std::shared_ptr<host::OLEObject> add(int16_t left, int16_t top, int16_t width) {
-        return QXRShare::activeSheet().OLEObjects().Add(kTextBox, left, top, width, kFieldHeight);
+    std::shared_ptr<host::OLEObject> add(int32_t left, int32_t top, int16_t width) {
+        return QXRShare::activeSheet().OLEObjects().Add(kTextBox, position(left), position(top), width, kFieldHeight);
     }
 
-    void make(const std::string& name, int16_t left, int16_t top, int16_t width, const vb::Variant& sample,
+    void make(const std::string& name, int32_t left, int32_t top, int16_t width, const vb::Variant& sample,
               bool gridCell = false) {
-        finish(*add(left, top, width), name, sample, gridCell);
+        if (making()) finish(*add(left, top, width), name, sample, gridCell);
     }
 
-    // The code is looked up with the final name, and by the name followed by "_", so that the
-    // procedures of 年_Xnian_10 do not count for 年_Xnian_1.
+    // The code is looked up by the final name at the start of a procedure name, so that neither
+    // the procedures of 年_Xnian_10 count for 年_Xnian_1 nor those of 款项来源_list_1 for 来源_list_1.
     void finish(host::OLEObject& o, const std::string& name, const vb::Variant& sample, bool gridCell) {
         o.setName(name);
         auto box = o.field();
         if (!box) vb::raise(vb::Err::NotSupported);
         box->setValue(sample);
         if (gridCell) box->setMaxLength(1);
-        form_.TxtBoxSet(name);
-        if (QXRShare::FindCodeLine(name + "_") == 0) eventText_ += EventText(name);
+        form_->TxtBoxSet(name);
+        if (QXRShare::FieldCodeLine(name) == 0) eventText_ += EventText(name);
     }
 
     const FieldRequest& request_;
-    frmModel& form_;
-    int16_t base_ = 0;
+    frmModel* form_;
+    Pass pass_;
+    int32_t lowest_;
+    int32_t base_ = 0;
     int row_ = 0;
     int detailSum_ = 0;
     std::string eventText_;
@@ -192,6 +206,17 @@ private:
 
 } // namespace
 
-std::string generateFields(const FieldRequest& request, frmModel& form) { return Generation(request, form).run(); }
+std::string generateFields(const FieldRequest& request, frmModel& form) {
+    return Generation(request, &form, Pass::Make).run();
+}
+
+int32_t lowestNewTop(const FieldRequest& request) {
+    const int32_t base = request.mode == GenerateMode::Initialise
+                             ? 0
+                             : static_cast<int32_t>(std::nearbyint(QXRShare::TxbMaxTop()));
+    Generation plan(request, nullptr, Pass::Plan, base);
+    plan.run();
+    return plan.lowestTop();
+}
 
 } // namespace designer

@@ -3,6 +3,7 @@
 #include "core/qxr_share.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "designer/sheet_code_module.h"
 #include "platform/host/application.h"
@@ -12,7 +13,9 @@
 #include "platform/host/range.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
+#include "platform/host/sheet_collection.h"
 #include "platform/macro/code_module.h"
+#include "platform/macro/procedure_scan.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/error.h"
 #include "platform/vb/like.h"
@@ -53,13 +56,34 @@ int32_t FindCodeLine(const std::string& text) {
     return 0;
 }
 
-// A matching field whose copy number is no number is passed over: the generator never makes
-// one, and it must not stop the numbering of the others.
+// A field's procedures are named after it: the field's name and "_" begin the procedure's
+// name, compared as the language compares names. A longer name that merely holds it
+// (款项来源_list_1 for 来源_list_1) is another field's.
+int32_t FieldCodeLine(const std::string& fieldName) {
+    auto& app = xlApp();
+    GetApp(app);
+    if (!app) vb::raise(vb::Err::ObjectNotSet);
+    auto book = app->ThisWorkbook();
+    if (!book) vb::raise(vb::Err::ObjectNotSet);
+    const macro::CodeModule& code = designer::sheetCodeModule(*book, activeSheet().CodeName());
+    const std::string stem = fieldName + "_";
+    const int32_t count = code.CountOfLines();
+    for (int32_t line = 1; line <= count; ++line) {
+        const std::string name = macro::procedureHead(code.Lines(line, 1)).name;
+        if (name.size() > stem.size() && macro::sameName(std::string_view(name).substr(0, stem.size()), stem))
+            return line;
+    }
+    return 0;
+}
+
+// Names are compared as the host compares them, ignoring case: the next number must give a
+// name that no object of the sheet has. A matching field whose copy number is no number is
+// passed over: the generator never makes one, and it must not stop the numbering of the others.
 int16_t TxbMaxNo(const std::string& displayName, const std::string& typeCode) {
     int16_t highest = 0;
     for (const auto& o : activeSheet().OLEObjects().items()) {
         const std::string& name = o->Name();
-        if (NamePart(name, 0) != displayName || NamePart(name, 1) != typeCode) continue;
+        if (!host::sameName(NamePart(name, 0), displayName) || !host::sameName(NamePart(name, 1), typeCode)) continue;
         vb::ResumeNext onError;
         onError([&] { highest = std::max(highest, vb::CInt(vb::Variant(NamePart(name, 2)))); });
     }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/qxr_share.h"
+#include "designer/field_generator.h"
 #include "designer/field_request.h"
 #include "designer/type_groups.h"
+#include "platform/host/sheet_collection.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/interaction.h"
 #include "platform/vb/like.h"
@@ -21,11 +23,12 @@ constexpr int kMostPasswordCells = 16;
 
 void refuse(const std::string& message) { vb::MsgBox(message, vb::mb::OKOnly, "提示"); }
 
-// Besides the host's rules for names, a display name must hold no "_": the parts of a field
-// name are found by splitting it there, and a field whose type code came out wrong would get
-// no event code and no handler.
+// Besides the host's rules for names, a display name must hold no "_", "." or "\": the parts
+// of a field name are found by splitting it at "_", and the name of a procedure ends at "." or
+// "\". A field whose type code came out wrong, or whose procedures have no name the language
+// can call, would get no working event code.
 bool badDisplayName(const std::string& text) {
-    if (text.find('_') != std::string::npos || QXRShare::IsBadName(text)) {
+    if (text.find_first_of("_.\\") != std::string::npos || QXRShare::IsBadName(text)) {
         refuse("【" + text + "】栏位名称非法！\r\n注：第一个字不能为数字，且不能含有如#,%,$,@,!,&等字符。");
         return true;
     }
@@ -72,8 +75,10 @@ bool optionsPass(const FieldRequest& r) {
             refuse("请选择单选项栏位的数量！");
             return false;
         }
+        // The options of one copy differ only in their texts, and the host compares names
+        // ignoring case: "Ab" beside "ab" would name one object twice.
         for (size_t j = 0; j < r.options.size(); ++j)
-            if (j != i && r.options[j] == t) {
+            if (j != i && host::sameName(r.options[j], t)) {
                 refuse("名称不允许重复！");
                 return false;
             }
@@ -100,16 +105,7 @@ bool listTypesPass(const FieldRequest& r) {
     return true;
 }
 
-} // namespace
-
-int passwordCellCount(const FieldRequest& request) {
-    const std::string text = request.value("Z16C");
-    if (text.empty() || text.size() > 2 || !vb::Like(text, text.size() == 1 ? "#" : "##")) return 0;
-    const int cells = std::stoi(text);
-    return cells >= 1 && cells <= kMostPasswordCells ? cells : 0;
-}
-
-CheckOutcome checkRequest(const FieldRequest& request) {
+CheckOutcome checkPanel(const FieldRequest& request) {
     bool anything = false;
     for (const TypeGroup& g : typeGroups()) {
         if (!asked(request, g)) continue;
@@ -125,6 +121,25 @@ CheckOutcome checkRequest(const FieldRequest& request) {
         if (!listTypesPass(request)) return CheckOutcome::Refused;
     }
     return anything ? CheckOutcome::Passed : CheckOutcome::NothingAsked;
+}
+
+} // namespace
+
+int passwordCellCount(const FieldRequest& request) {
+    const std::string text = request.value("Z16C");
+    if (text.empty() || text.size() > 2 || !vb::Like(text, text.size() == 1 ? "#" : "##")) return 0;
+    const int cells = std::stoi(text);
+    return cells >= 1 && cells <= kMostPasswordCells ? cells : 0;
+}
+
+CheckOutcome checkRequest(const FieldRequest& request) {
+    const CheckOutcome outcome = checkPanel(request);
+    if (outcome != CheckOutcome::Passed) return outcome;
+    if (lowestNewTop(request) > kLastPosition) {
+        refuse("当前凭证下方已没有位置放置新栏位，请先删除或上移已有栏位，或减少新增栏位的数量！");
+        return CheckOutcome::Refused;
+    }
+    return CheckOutcome::Passed;
 }
 
 } // namespace designer

@@ -108,6 +108,13 @@ TEST_F(FieldsFixture, FitFontLeavesAHiddenFieldAlone) {
     EXPECT_DOUBLE_EQ(o->field()->Font().Size(), 9);
 }
 
+TEST_F(FieldsFixture, FitFontFindsTheFieldAsTheHostDoesIgnoringCase) {
+    auto o = addField(sheet(), {.name = "Bank_fkhmc_1", .text = "工行", .width = 200, .height = 20});
+    o->field()->Font().setSize(9);
+    FitFont("bank_FKHMC_1");
+    EXPECT_DOUBLE_EQ(o->field()->Font().Size(), 12);
+}
+
 TEST_F(FieldsFixture, FitFontOfAMissingFieldIsTheHostsError) {
     EXPECT_THROW(FitFont("没有_fkhmc_1"), vb::VbError);
 }

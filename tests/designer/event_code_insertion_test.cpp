@@ -61,6 +61,35 @@ TEST(EventCodeInsertion, TheCodeOfCopyTenDoesNotCountForCopyOne) {
     EXPECT_NE(d.code().text().find("Private sub 年_Xnian_1_DblClick"), std::string::npos);
 }
 
+// A field's procedures are found by their names' beginning, compared as the language compares
+// names: neither the code of a longer list type that ends in the new one counts, nor does a
+// copy whose name differs only in letter case count as missing.
+TEST(EventCodeInsertion, AFieldsCodeIsFoundAtTheStartOfAProcedureNameOnly) {
+    struct Case {
+        const char* what;
+        std::string inModule;
+        std::string listType;
+        std::string newField;
+        bool getsCode;
+    } cases[] = {
+        {"a list type that ends an existing one", designer::EventText("款项来源_list_1"), "来源", "来源_list_1", true},
+        {"the name inside a call of another procedure", "Private Sub other()\r\nCall ListShow (\"用途_list_1_\")\r\nEnd Sub",
+         "用途", "用途_list_1", true},
+        {"the same procedures in other letter case", designer::EventText("AB_list_1"), "ab", "ab_list_1", false},
+    };
+    for (const Case& c : cases) {
+        DesignerFixture d;
+        d.code().setText(c.inModule);
+        generate(d, [&](frmModel& m) { DesignerFixture::type(m, "TextBox1", c.listType); });
+        ASSERT_NE(d.field(c.newField), nullptr) << c.what;
+        const std::string own = designer::EventText(c.newField);
+        const std::string text = d.code().text();
+        EXPECT_EQ(text.size() >= own.size() && text.compare(text.size() - own.size(), own.size(), own) == 0, c.getsCode)
+            << c.what;
+        EXPECT_EQ(d.f.user.lastMsgBox().prompt, "添加栏位成功！") << c.what;
+    }
+}
+
 TEST(EventCodeInsertion, PasswordCellsCallTheFillWithTheirGroupAndListFieldsPassTheirName) {
     DesignerFixture d;
     existingField(d.sheet(), "支付密码1_Z16_1_2");
@@ -81,13 +110,16 @@ TEST(EventCodeInsertion, PasswordCellsCallTheFillWithTheirGroupAndListFieldsPass
 
 TEST(EventCodeInsertion, ARunWhoseFieldsAllHaveCodeAddsOneEmptyLineAtMost) {
     DesignerFixture d;
-    const std::string kept = "' 小写金额_xxje_1_ and 支付密码_zfmm_1_ were here";
-    d.code().setText(kept);
+    const std::vector<std::string> kept = {"Private Sub 小写金额_xxje_1_Change()", "End Sub",
+                                           "Private Sub 支付密码_zfmm_1_GotFocus()", "End Sub"};
+    d.code().setText(kept[0] + "\r\n" + kept[1] + "\r\n" + kept[2] + "\r\n" + kept[3]);
     generate(d, [](frmModel& m) {
         DesignerFixture::tick(m, "xxje");
         DesignerFixture::tick(m, "zfmm");
     });
-    EXPECT_EQ(d.code().lines(), (std::vector<std::string>{kept, ""}));
+    std::vector<std::string> after = kept;
+    after.push_back("");
+    EXPECT_EQ(d.code().lines(), after);
     EXPECT_EQ(d.f.user.lastMsgBox().prompt, "添加栏位成功！");
 }
 

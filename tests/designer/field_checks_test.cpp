@@ -84,6 +84,12 @@ TEST(FieldChecks, EachGroupRefusesAMissingCountOrTooManyCopiesBeforeAnythingChan
         {"options without a count", {}, texts({{"单选_dx_1", "加急"}}, ticks({}, {{"ComboBox12", ""}})),
          "请选择单选项栏位的数量！"},
         {"the same option text twice", {}, texts({{"单选_dx_1", "加急"}, {"单选_dx_3", "加急"}}), "名称不允许重复！"},
+        {"option texts differing only in letter case, as host names compare", {},
+         texts({{"单选_dx_1", "Ab"}, {"单选_dx_2", "ab"}}), "名称不允许重复！"},
+        {"an option text holding a dot, where a procedure name ends", {}, texts({{"单选_dx_1", "加.急"}}),
+         "【加.急】栏位名称非法！" + kNameRule},
+        {"a list type holding a backslash", {}, texts({{"TextBox2", "用途\\备注"}}),
+         "【用途\\备注】栏位名称非法！" + kNameRule},
         {"radio groups over six", numbered("加急_dx_1_", 1, 6), texts({{"单选_dx_4", "普通"}}),
          "单选类型栏位总数超过6组，请重新选择数量！"},
         {"list fields over six, whatever their types", {"用途_list_1", "款项来源_list_4"},
@@ -123,7 +129,6 @@ TEST(FieldChecks, LimitsCountWhatIsOnTheSheetOnlyInAppendMode) {
     } cases[] = {
         {"four dates and two more make six", numbered("年_Xnian_", 1, 4), ticks({"Xnian"}, {{"ComboBox1", "2"}}), false},
         {"initialise mode clears first", numbered("年_Xnian_", 1, 4), ticks({"Xnian"}, {{"ComboBox1", "6"}}), true},
-        {"option texts differing in letter case", {}, texts({{"单选_dx_1", "Ab"}, {"单选_dx_2", "ab"}}), false},
         {"a password grid of six cells", {},
          [](frmModel& m) {
              DesignerFixture::tick(m, "Z16");
@@ -143,6 +148,47 @@ TEST(FieldChecks, LimitsCountWhatIsOnTheSheetOnlyInAppendMode) {
         ASSERT_EQ(d.f.user.msgBoxes().size(), 1u) << c.what;
         EXPECT_EQ(d.f.user.lastMsgBox().buttons, vb::mb::YesNo + vb::mb::Question) << c.what;
         EXPECT_EQ(d.fieldNames(), c.onSheet) << c.what;
+    }
+}
+
+// Positions are 16-bit points: the rows a run would make are worked out before anything
+// changes, and a run whose lowest row would lie past 32767 points is refused.
+TEST(FieldChecks, ARunThatWouldGoPastTheSheetsLastPositionIsRefusedBeforeAnythingChanges) {
+    const std::string noRoom = "当前凭证下方已没有位置放置新栏位，请先删除或上移已有栏位，或减少新增栏位的数量！";
+    struct Case {
+        const char* what;
+        double lowest;
+        Panel panel;
+        bool initialise;
+        bool refused;
+    } cases[] = {
+        {"the last row that fits", 32737, ticks({"Xnian"}), false, false},
+        {"one point further", 32738, ticks({"Xnian"}), false, true},
+        {"later sections go below the earlier ones", 32600, ticks({"Xnian", "fkrmc"}, {{"ComboBox3", "6"}}), false, true},
+        {"capital dates share the digit dates' rows", 32707, ticks({"Xnian", "Dnian"}, {{"ComboBox1", "2"}}), false, false},
+        {"each radio copy takes a row", 32700, texts({{"单选_dx_1", "加急"}}, ticks({}, {{"ComboBox12", "3"}})), false, true},
+        {"list fields take one row", 32737, texts({{"TextBox1", "用途"}, {"TextBox2", "备注"}}), false, false},
+        {"initialise mode starts again at the top", 32740, ticks({"Xnian"}), true, false},
+    };
+    for (const Case& c : cases) {
+        DesignerFixture d;
+        existingField(d.sheet(), "年_Xnian_1", c.lowest);
+        d.design([&](frmModel& m) {
+            DesignerFixture::expand(m);
+            if (c.initialise) m.optionButton("OptNew").userClick();
+            c.panel(m);
+            if (!c.refused) d.f.user.answerMsgBox(vb::MsgResult::No);
+            d.addWithoutConfirmation(m);
+        });
+        ASSERT_EQ(d.f.user.msgBoxes().size(), 1u) << c.what;
+        if (c.refused) {
+            EXPECT_EQ(d.f.user.lastMsgBox().prompt, noRoom) << c.what;
+            EXPECT_EQ(d.f.user.lastMsgBox().buttons, vb::mb::OKOnly) << c.what;
+        } else {
+            EXPECT_EQ(d.f.user.lastMsgBox().buttons, vb::mb::YesNo + vb::mb::Question) << c.what;
+        }
+        EXPECT_EQ(d.fieldNames(), std::vector<std::string>{"年_Xnian_1"}) << c.what;
+        EXPECT_NE(d.sheet().Range("A1")->Interior()->ColorIndex(), 37) << c.what;
     }
 }
 

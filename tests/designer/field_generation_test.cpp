@@ -214,6 +214,18 @@ std::vector<TableRow> readTable(host::Worksheet& table, int rows) {
 bool operator==(const TableRow& x, const TableRow& y) { return x.a == y.a && x.b == y.b && x.c == y.c; }
 void PrintTo(const TableRow& r, std::ostream* os) { *os << r.a << "|" << r.b << "|" << r.c; }
 
+// The host compares object names ignoring case, so a list type differing from one on the
+// sheet only in case continues its numbering rather than naming an object twice.
+TEST(FieldGeneration, ListCopiesAreNumberedAsTheHostComparesNames) {
+    DesignerFixture d;
+    existingField(d.sheet(), "Ab_list_1");
+    generate(d, [](frmModel& m) {
+        DesignerFixture::type(m, "TextBox1", "ab");
+        DesignerFixture::type(m, "TextBox2", "AB");
+    });
+    EXPECT_EQ(d.fieldNames(), (std::vector<std::string>{"Ab_list_1", "ab_list_2", "AB_list_3"}));
+}
+
 TEST(FieldGeneration, ANewListTypeJoinsTheCommonInformationTableOnce) {
     const std::vector<TableRow> heading = {{"常用信息", "", ""}, {"凭证", "类型", "内容"}};
     struct Case {
