@@ -170,6 +170,30 @@ TEST_F(AccountListTest, SearchNarrowsByColumnsAToDIgnoringCaseAndNeverByTheKind)
     });
 }
 
+// The host's find takes "*" and "?" as wildcards and "~" as their escape.
+TEST_F(AccountListTest, SearchTakesTheHostsWildcards) {
+    putAll();
+    put(6, {"丁公司", "5555", "招商银行(*)", vb::Variant("308000000005"), "付款账号"});
+    struct Case {
+        std::string search;
+        Texts listed;
+    } cases[] = {
+        {"5*5", {"丁公司"}},
+        {"3?3", {"丙公司"}},
+        {"工商*icbc", {"甲公司", "丙公司"}},
+        {"招商?行", {"丁公司"}},
+        {"~*", {"丁公司"}},  // a star that stands for itself
+        {"*", {"甲公司", "丙公司", "丁公司"}},
+    };
+    open("付款人全称_fkrmc_1", [&] {
+        for (const Case& c : cases) {
+            search().userSet(c.search);
+            EXPECT_EQ(column(2), c.listed) << c.search;
+        }
+        form().userKeyPress(27);
+    });
+}
+
 TEST_F(AccountListTest, TypingAndDeletingALetterBringsBackTheFullListNumberedFromOne) {
     putAll();
     open("付款人全称_fkrmc_1", [&] {

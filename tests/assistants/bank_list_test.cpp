@@ -146,6 +146,28 @@ TEST_F(BankListTest, SearchLooksAtTheBankNameAndNumberOnly) {
     EXPECT_EQ(v.text("付款行名称_fkhmc_1"), "旧");
 }
 
+// The host's find takes "*" and "?" as wildcards and "~" as their escape.
+TEST_F(BankListTest, SearchTakesTheHostsWildcards) {
+    putStandard();
+    struct Case {
+        std::string search;
+        Texts numbers;
+    } cases[] = {
+        {"1*3", {"103300000003"}},
+        {"10?1", {"102100000001"}},
+        {"工商*部", {"102100000001"}},
+        {"建设?行", {"105290000022"}},
+        {"~*", {}},
+    };
+    open("付款行名称_fkhmc_1", [&] {
+        for (const Case& c : cases) {
+            search().userSet(c.search);
+            EXPECT_EQ(column(3), c.numbers) << c.search;
+        }
+        search().userKeyDown(27);
+    });
+}
+
 TEST_F(BankListTest, EnterInTheSearchBoxPicksTheOnlyListedBank) {
     putStandard();
     open("付款行行号_fkhh_1", [&] {

@@ -35,6 +35,10 @@ TEST(MoneyToDx, EndingsZerosSignsAndRounding) {
         {1000000.5, "壹佰万元伍角整"},
         {10.01, "壹拾元零壹分"},
         {123456789.12, "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分"},
+        // Zeros that end a group of four are not read, as the host writes them.
+        {"305000.00", "叁拾万伍仟元整"},
+        {"2003000.50", "贰佰万叁仟元伍角整"},
+        {"30500.05", "叁万零伍佰元零伍分"},
         // The number texts the amount form hands over.
         {"12.50", "壹拾贰元伍角整"},
         {".50", "伍角整"},

@@ -7,6 +7,7 @@
 
 #include "platform/host/application.h"
 #include "platform/host/defined_names.h"
+#include "platform/host/find_pattern.h"
 #include "platform/host/shape_clipboard.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
@@ -342,12 +343,10 @@ std::shared_ptr<Range> Range::Find(const vb::Variant& what, const FindOptions& o
     if (options.MatchCase) remembered.MatchCase = *options.MatchCase;
     const FindSettings s = remembered;
 
-    std::string needle = what.toString();
-    if (s.MatchCase == MatchCase::Ignore) needle = lower(needle);
+    const std::string needle = what.toString();
     auto matches = [&](int r, int c) {
-        std::string text = displayText(sheet_->grid().value(r, c), sheet_->grid().format(r, c).numberFormat);
-        if (s.MatchCase == MatchCase::Ignore) text = lower(text);
-        return s.LookAt == LookAt::Whole ? text == needle : text.find(needle) != std::string::npos;
+        const std::string text = displayText(sheet_->grid().value(r, c), sheet_->grid().format(r, c).numberFormat);
+        return findMatches(text, needle, s.LookAt, s.MatchCase);
     };
     auto key = [&](int r, int c) {
         return s.SearchOrder == SearchOrder::ByRows ? std::pair{r, c} : std::pair{c, r};

@@ -15,9 +15,8 @@ namespace host {
 namespace {
 
 const char* const kNumerals[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
-// Units of the places inside a group of four, lowest first, and of the groups themselves.
+// Units of the places inside a group of four, lowest first.
 const char* const kPlaceUnits[] = {"", "拾", "佰", "仟"};
-const char* const kGroupUnits[] = {"", "万", "亿", "万亿"};
 
 std::string numeralsOf(std::string_view digits) {
     std::string out;
@@ -137,34 +136,44 @@ std::optional<vb::Date> asDate(const vb::Variant& value) {
     return std::nullopt;
 }
 
+// The reading of digits without leading zeros, at least one of them not zero.
+std::string capitalReading(std::string_view d) {
+    if (d.size() <= 4) {
+        std::string out;
+        bool pendingZero = false;
+        for (size_t k = 0; k < d.size(); ++k) {
+            const int digit = d[k] - '0';
+            if (digit == 0) {
+                pendingZero = true;
+                continue;
+            }
+            if (pendingZero) out += kNumerals[0];
+            out += kNumerals[digit];
+            out += kPlaceUnits[d.size() - 1 - k];
+            pendingZero = false;
+        }
+        return out;
+    }
+    const size_t lowPlaces = d.size() > 8 ? 8 : 4;
+    std::string out = capitalReading(d.substr(0, d.size() - lowPlaces)) + (lowPlaces == 8 ? "亿" : "万");
+    const std::string_view low = d.substr(d.size() - lowPlaces);
+    const size_t lowFirst = low.find_first_not_of('0');
+    if (lowFirst == std::string_view::npos) return out;
+    if (lowFirst > 0) out += kNumerals[0];
+    return out + capitalReading(low.substr(lowFirst));
+}
+
 } // namespace
 
+// The host reads a number in groups of four digits (个, 万, 亿): the digits above the 亿 place
+// are read as a number of their own followed by 亿, those above the 万 place likewise with 万.
+// Zeros that end a group are not read; one 零 stands for every run of zeros that is followed by
+// a digit of the same or of a lower group, however many groups the run spans (305000 reads
+// 叁拾万伍仟, 30500 叁万零伍佰, 100000001 壹亿零壹).
 std::string capitalNumber(const std::string& digits) {
     size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) return kNumerals[0];
-    std::string_view d = std::string_view(digits).substr(first);
-    std::string out;
-    bool pendingZero = false;
-    bool groupHasDigit = false;
-    for (size_t k = 0; k < d.size(); ++k) {
-        size_t place = d.size() - 1 - k;  // 0 for the units digit
-        int digit = d[k] - '0';
-        if (digit == 0) {
-            pendingZero = true;
-        } else {
-            if (pendingZero) out += kNumerals[0];
-            out += kNumerals[digit];
-            out += kPlaceUnits[place % 4];
-            pendingZero = false;
-            groupHasDigit = true;
-        }
-        if (place % 4 == 0) {
-            size_t group = place / 4;
-            if (groupHasDigit && group > 0) out += kGroupUnits[std::min<size_t>(group, 3)];
-            groupHasDigit = false;
-        }
-    }
-    return out;
+    return capitalReading(std::string_view(digits).substr(first));
 }
 
 std::string WorksheetFunctionText(const vb::Variant& value, const std::string& format) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "capital_numeral_reader.h"
 #include "platform/vb/date_time.h"
 #include "platform/vb/variant.h"
 
@@ -28,6 +31,63 @@ TEST(WorksheetFunctionText, CapitalNumeralsOfAmounts) {
     };
     for (const auto& c : cases) EXPECT_EQ(WorksheetFunctionText(c.value, "[DBnum2]"), c.expected) << c.value.toString();
     EXPECT_EQ(WorksheetFunctionText(5.0, "[DBNum2]General"), "伍");
+}
+
+// Zeros that end a group of four are not read; a run of zeros inside a group, at the start of a
+// group after a non-zero one, or through whole groups of zeros is one 零.
+TEST(WorksheetFunctionText, CapitalNumeralsReadZerosByGroupsOfFour) {
+    struct Case {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {305000, "叁拾万伍仟"},        {2003000, "贰佰万叁仟"},         {30500, "叁万零伍佰"},
+        {4000300, "肆佰万零叁佰"},     {200300000, "贰亿零叁拾万"},     {100020003, "壹亿零贰万零叁"},
+        {1020000, "壹佰零贰万"},       {8060070, "捌佰零陆万零柒拾"},   {100000001, "壹亿零壹"},
+        {1000010000, "壹拾亿零壹万"},  {1200000000, "壹拾贰亿"},        {9000090009, "玖拾亿零玖万零玖"},
+        {50000000, "伍仟万"},          {50001000, "伍仟万壹仟"},        {1000000000000, "壹万亿"},
+        {1234500000000, "壹万贰仟叁佰肆拾伍亿"},                          {305000.5, "叁拾万伍仟.伍"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WorksheetFunctionText(vb::Variant(c.value), "[DBnum2]"), c.expected) << vb::Variant(c.value).toString();
+}
+
+// Every whole number up to a million, and random ones up to ten thousand million, read back to
+// their value with every 零 where it belongs.
+TEST(WorksheetFunctionText, CapitalNumeralsReadBackToTheirValue) {
+    auto check = [](uint64_t n) {
+        const std::string text = WorksheetFunctionText(vb::Variant(static_cast<double>(n)), "[DBnum2]");
+        const qxtest::CapitalReading r = qxtest::readCapitalNumeral(text);
+        if (r.value == n) return true;
+        ADD_FAILURE() << n << " gives " << text << ": " << (r.value ? std::to_string(*r.value) : r.fault);
+        return false;
+    };
+    for (uint64_t n = 0; n <= 1000000; ++n)
+        if (!check(n)) return;
+    std::mt19937_64 random(20261230);
+    std::uniform_int_distribution<uint64_t> anyNumber(0, 10000000000ull);
+    std::uniform_int_distribution<int> length(1, 10), digit(1, 9);
+    std::bernoulli_distribution zero(0.6);
+    for (int i = 0; i < 200000; ++i)
+        if (!check(anyNumber(random))) return;
+    // Numbers full of zeros, which uniform ones seldom are.
+    for (int i = 0; i < 200000; ++i) {
+        uint64_t n = static_cast<uint64_t>(digit(random));
+        for (int k = length(random); k > 1; --k) n = n * 10 + static_cast<uint64_t>(zero(random) ? 0 : digit(random));
+        if (!check(n)) return;
+    }
+}
+
+// The reader itself refuses a 零 too many or too few, so the test above cannot pass on a value alone.
+TEST(CapitalNumeralReader, ChecksEveryZero) {
+    struct Case {
+        const char* text;
+        std::optional<uint64_t> value;
+    } cases[] = {
+        {"叁拾万伍仟", 305000}, {"叁拾万零伍仟", std::nullopt}, {"叁万零伍佰", 30500}, {"叁万伍佰", std::nullopt},
+        {"壹亿零壹", 100000001}, {"壹亿零零壹", std::nullopt}, {"壹万亿", 1000000000000}, {"零", 0},
+        {"零壹", std::nullopt}, {"壹拾零", std::nullopt}, {"壹壹", std::nullopt}, {"壹仟贰万", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qxtest::readCapitalNumeral(c.text).value, c.value) << c.text;
 }
 
 TEST(WorksheetFunctionText, CapitalDates) {
