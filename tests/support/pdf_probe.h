@@ -1,7 +1,8 @@
 #pragma once
 // Reads a printout back as poppler's tools see it: the words with their boxes and the page sizes
-// (pdftotext -bbox), and the number of images (pdfimages -list).
+// (pdftotext -bbox), the number of images (pdfimages -list), and a page's pixels (pdftoppm).
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -72,6 +73,34 @@ inline PdfWord wordOf(const PdfPage& page, const std::string& text) {
         if (w.text == text)
             return w;
     throw std::runtime_error("no word \"" + text + "\" on the page");
+}
+
+/// One page drawn in grey at 72 dots an inch, so that a pixel is a point of the paper.
+struct PageRaster {
+    int width = 0, height = 0;
+    std::string pixels;  // one byte a pixel, 0 black to 255 white, row by row
+    /// Whether anything darker than light grey lies in the box of points [x0, x1) × [y0, y1).
+    bool inked(int x0, int y0, int x1, int y1) const {
+        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width, x1); ++x)
+                if (static_cast<unsigned char>(pixels[static_cast<size_t>(y) * width + x]) < 200) return true;
+        return false;
+    }
+};
+
+/// Page `page` (from 1) of the PDF as poppler draws it.
+inline PageRaster rasterPage(const std::filesystem::path& pdf, int page) {
+    const std::string n = std::to_string(page);
+    const std::string pgm =
+        commandOutput("pdftoppm -gray -r 72 -f " + n + " -l " + n + " -singlefile " + quoted(pdf) + " 2>/dev/null");
+    // "P5\n<width> <height>\n255\n" and the pixels.
+    PageRaster r;
+    int maxValue = 0, used = 0;
+    if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &r.width, &r.height, &maxValue, &used) != 3 || maxValue != 255)
+        throw std::runtime_error("pdftoppm gave no grey page");
+    r.pixels = pgm.substr(static_cast<size_t>(used) + 1);
+    if (r.pixels.size() != static_cast<size_t>(r.width) * r.height) throw std::runtime_error("pdftoppm gave a short page");
+    return r;
 }
 
 /// How many images the PDF holds.

@@ -82,6 +82,10 @@ std::string renderSheetPdf(host::Worksheet& sheet) {
             cairo_translate(cr, layout.originX, layout.originY);
             cairo_scale(cr, layout.scale, layout.scale);
             cairo_translate(cr, -layout.area.left, -layout.area.top);
+            // The area's page shows the area alone: what lies beyond its edges, cell overflow
+            // and shapes alike, is cut off there, and shapes of other areas stay off this page.
+            cairo_rectangle(cr, layout.area.left, layout.area.top, layout.area.width, layout.area.height);
+            cairo_clip(cr);
             paintCells(cr, sheet, area, Medium::Paper);
             paintShapes(cr, sheet.Shapes(), Medium::Paper);
             cairo_restore(cr);

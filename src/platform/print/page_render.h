@@ -2,9 +2,9 @@
 // A sheet's printout as the host lays it out: one page per printed area, of the page setup's
 // paper and orientation; the area's top left cell starts at the top and left margins (centred
 // between the margins when the page setup says so) and everything is scaled by the page zoom.
-// The area's cells print, and the shapes that print stand where they lie relative to the
-// area's top left corner, whether or not they lie inside the area: the paper's edge is the
-// only clip, as with a driver that prints what falls on the sheet of paper.
+// The area's cells print, and the shapes that print and lie within the area stand where they
+// lie relative to its top left corner, clipped to the area: a field across the area's edge is
+// cut at the edge, and one outside it does not print on that page.
 
 #include <string>
 

@@ -113,17 +113,44 @@ TEST_F(PdfPrinterTest, CellTextsOfThePrintAreaPrintInTheirCells) {
     EXPECT_NEAR(wordOf(pages[0], "42").yMax, kTopMargin + 8 * 13.5, 2.0);
 }
 
-// What the host does with a field that lies (partly) outside the print area: it is still
-// drawn where it falls relative to the area's corner, and only the paper's edge cuts it off.
-TEST_F(PdfPrinterTest, FieldsOutsideThePrintAreaAreDrawnWhereTheyFall) {
-    addField("left_of_area", 80, 60, 100, 20, "左出", 12)->setSelectionMargin(false);
-    addField("off_the_paper", 0, 0, 50, 20, "纸外", 12)->setSelectionMargin(false);
+// The host prints an area's objects on its page clipped to the area: a field outside it stays
+// off the paper (out of the margins too), and one across its edge is cut at the edge.
+TEST_F(PdfPrinterTest, FieldsPrintClippedToThePrintArea) {
+    // A wide left margin, so that a field left of the area would land on the paper.
+    const double margin = 100;
+    sheet_->PageSetup().setLeftMargin(vb::Variant(margin));
+    addField("left_of_area", 20, 60, 70, 20, "左外", 12)->setSelectionMargin(false);
+    addField("below_area", 120, 200, 70, 20, "下外", 12)->setSelectionMargin(false);
+    addField("inside", 120, 60, 70, 20, "区内", 12)->setSelectionMargin(false);
+    // C3:E10 ends 240 points from the sheet's left edge; this field runs 60 points beyond it.
+    addField("across_right_edge", 180, 90, 120, 20, "一二三四五六七八九十", 12)->setSelectionMargin(false);
 
-    const auto pages = readPdf(printOnce());
+    const auto pdf = printOnce();
+    const auto pages = readPdf(pdf);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_NEAR(wordOf(pages[0], "左出").xMin, landing(80, 60, 12, false).x, 1.0);
-    // 96 points left of the area and 27 above it, less the margins: beyond the paper's corner.
-    EXPECT_EQ(allWords(pages), "左出");
+    EXPECT_EQ(pages[0].words.size(), 2u) << allWords(pages);
+    EXPECT_NEAR(wordOf(pages[0], "区内").xMin, landing(120, 60, 12, false).x - kLeftMargin + margin, 1.0);
+
+    const PageRaster page = rasterPage(pdf, 1);
+    const int areaRight = static_cast<int>(margin + (240 - kAreaLeft));
+    const int rowTop = static_cast<int>(kTopMargin + (90 - kAreaTop)), rowBottom = rowTop + 20;
+    EXPECT_TRUE(page.inked(areaRight - 30, rowTop, areaRight, rowBottom)) << "the part inside prints";
+    EXPECT_FALSE(page.inked(areaRight + 1, rowTop, areaRight + 60, rowBottom)) << "the part beyond is cut";
+    EXPECT_FALSE(page.inked(0, 0, static_cast<int>(margin) - 1, page.height)) << "nothing in the left margin";
+    const int areaBottom = static_cast<int>(kTopMargin + 8 * 13.5);
+    EXPECT_FALSE(page.inked(0, areaBottom + 1, page.width, page.height)) << "nothing below the area";
+}
+
+TEST_F(PdfPrinterTest, EachAreaPagePrintsOnlyTheFieldsOfItsArea) {
+    // G3:H4 lies 6 columns and 2 rows in: 288 points from the left, 27 from the top.
+    sheet_->PageSetup().setPrintArea("$C$3:$E$10,$G$3:$H$4");
+    addField("first", 120, 60, 70, 20, "第一区", 12)->setSelectionMargin(false);
+    addField("second", 290, 28, 60, 20, "第二区", 12)->setSelectionMargin(false);
+    const auto pages = readPdf(printOnce());
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(allWords({pages[0]}), "第一区");
+    EXPECT_EQ(allWords({pages[1]}), "第二区");
+    EXPECT_NEAR(wordOf(pages[1], "第二区").xMin, kLeftMargin + 2 + host::kFieldInnerMargin, 1.0);
 }
 
 TEST_F(PdfPrinterTest, PageZoomScalesFromTheMarginCorner) {
