@@ -4,51 +4,73 @@
 
 #include <filesystem>
 
-#include "core/library.h"
-#include "core/qxrvch_server.h"
-#include "platform/host/application.h"
+#include "assistants/frm_money.h"
+#include "core/form_openers.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/user_form.h"
 #include "platform/host/field.h"
-#include "platform/host/ole_object.h"
-#include "platform/host/ole_objects.h"
-#include "platform/host/sheet_collection.h"
-#include "platform/host/workbook.h"
-#include "platform/host/worksheet.h"
-#include "platform/macro/event_router.h"
-#include "platform/store/settings.h"
-#include "platform/store/workbook_file.h"
-#include "platform/vb/user.h"
+#include "platform/vb/utf8.h"
+#include "sized_workbooks.h"
 
 namespace {
 
-// Nobody answers: the typing raises no dialog.
-class NoUser : public vb::User {
-public:
-    vb::MsgResult msgBox(const vb::MsgBoxRequest&) override { return vb::MsgResult::OK; }
-    std::optional<std::string> inputBox(const vb::InputBoxRequest&) override { return std::nullopt; }
-    bool printDialog(const std::string&) override { return false; }
-    std::optional<std::string> fileOpenDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
-    void modalLoop(const std::string&, const std::function<bool()>&) override {}
-};
+const std::filesystem::path kVoucher = std::filesystem::path(QX_SOURCE_DIR) / "examples" / "voucher.json";
+constexpr const char* kPayerName = "付款人全称_fkrmc_1";
 
 void BM_TypePayerName(benchmark::State& state) {
-    NoUser user;
-    vb::UserScope scope(user);
-    store::Settings settings;
-    settings.caption = "bench";
-    core::Library library(settings);
-    core::DllRegisterServer();
-    auto app = host::Application::start();
-    macro::EventRouter router(*app);
-    auto book = store::openWorkbook(*app, std::filesystem::path(QX_SOURCE_DIR) / "examples" / "voucher.json");
-    auto sheet = book->Sheets(vb::Variant("电汇凭证"));
-    sheet->Activate();
-    auto field = sheet->OLEObjects().Item("付款人全称_fkrmc_1")->field();
+    qxbench::ScratchFolder folder;
+    qxbench::OpenSession open(kVoucher, folder.path() / "printouts");
+    host::Field& field = open.field(qxbench::kVoucherSheet, kPayerName);
     for (auto _ : state) {
-        field->setText("");
-        field->userType("北京某某贸易有限公司");
+        field.setText("");
+        field.userType("北京某某贸易有限公司");
     }
-    core::DllUnregisterServer();
 }
 BENCHMARK(BM_TypePayerName)->Unit(benchmark::kMillisecond);
+
+std::string longText(int characters) {
+    const std::u32string piece = U"北京某某贸易有限公司 Trading Co. ";
+    std::u32string text;
+    while (static_cast<int>(text.size()) < characters) text += piece[text.size() % piece.size()];
+    return vb::fromCodePoints(text);
+}
+
+// A long text typed key by key: each keystroke should cost a pass or two over the text.
+void BM_TypeLongText(benchmark::State& state) {
+    qxbench::ScratchFolder folder;
+    qxbench::OpenSession open(kVoucher, folder.path() / "printouts");
+    host::Field& field = open.field(qxbench::kVoucherSheet, kPayerName);
+    const std::string text = longText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.setText("");
+        state.ResumeTiming();
+        field.userType(text);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TypeLongText)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// A long text pasted into the amount form's box: every character to go is taken out by a change
+// that re-enters the box's change procedure, so the nested runs must each stay cheap.
+void BM_PasteIntoAmountBox(benchmark::State& state) {
+    qxbench::ScratchFolder folder;
+    qxbench::OpenSession open(kVoucher, folder.path() / "printouts");
+    open.field(qxbench::kVoucherSheet, kPayerName);
+    // Shown without waiting, as no one is at the keyboard to close it.
+    core::form<frmMoney>().Show(forms::ShowMode::Modeless);
+    forms::TextBox& box = core::form<frmMoney>().textBox("TextBox1");
+    std::string text;
+    while (static_cast<int>(text.size()) < state.range(0)) text += "12.3a4.5b";
+    text.resize(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setText("");
+        state.ResumeTiming();
+        box.userPaste(text);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PasteIntoAmountBox)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
