@@ -9,17 +9,27 @@
 
 namespace core {
 
+// The class, the type library that describes it and its dual interface, as the library's
+// callers find them: by programmatic identifier, by library id, by interface id.
 HRESULT DllRegisterServer() {
-    com::ClassRegistry::instance().add({kVoucherProgId, kVoucherClassId, kLibraryName, [] {
-                                            std::shared_ptr<com::ClassFactory> factory;
-                                            DllGetClassObject(kVoucherClassId, factory);
-                                            return factory;
-                                        }});
+    com::ClassRegistry& registry = com::ClassRegistry::instance();
+    registry.addTypeLib({kLibraryId, kLibraryName});
+    registry.addInterface({kVoucherInterfaceId, kVoucherInterfaceName, kLibraryId});
+    registry.add({kVoucherProgId, kVoucherClassId, kLibraryName,
+                  [] {
+                      std::shared_ptr<com::ClassFactory> factory;
+                      DllGetClassObject(kVoucherClassId, factory);
+                      return factory;
+                  },
+                  kLibraryId});
     return S_OK;
 }
 
 HRESULT DllUnregisterServer() {
-    com::ClassRegistry::instance().remove(kVoucherClassId);
+    com::ClassRegistry& registry = com::ClassRegistry::instance();
+    registry.remove(kVoucherClassId);
+    registry.removeInterface(kVoucherInterfaceId);
+    registry.removeTypeLib(kLibraryId);
     return S_OK;
 }
 

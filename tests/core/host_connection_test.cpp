@@ -3,6 +3,7 @@
 #include "core/library.h"
 #include "core/qxr_share.h"
 #include "core/qxr_voucher.h"
+#include "core/qxrvch_server.h"
 #include "core/voucher_slots.h"
 #include "platform/com/class_registry.h"
 #include "platform/host/document_properties.h"
@@ -119,6 +120,34 @@ TEST(VoucherClass, UnregisteredLibraryCannotCreateIt) {
     core::DllUnregisterServer();
     EXPECT_VB_ERROR(com::createObject("QXRVCH.QXRVoucher"), 429);
     core::DllRegisterServer();
+}
+
+// The registry learns the class, its type library and its dual interface from the library
+// itself, and forgets all three when the library unregisters.
+TEST(VoucherClass, RegistrationRecordsTheTypeLibraryAndTheInterface) {
+    AddinFixture f;
+    const com::ClassRegistry& registry = com::ClassRegistry::instance();
+    const auto lib = registry.typeLibOf("{efe91061-ce04-4f87-9bfe-5b1e306bc964}");
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(lib->name, "QXR Voucher Print Library");
+    const auto iface = registry.interfaceOf("{EE72C4AC-0E24-4692-96C3-8EF2B862205C}");
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->name, "_QXRVoucher");
+    EXPECT_EQ(iface->typeLib, "{EFE91061-CE04-4F87-9BFE-5B1E306BC964}");
+    EXPECT_EQ(registry.clsidOf("QXRVCH.QXRVoucher"), "{2271E6C9-6B52-44E3-8BA3-1916B18303FB}");
+    bool classNamesItsLibrary = false;
+    for (const auto& e : registry.entries())
+        classNamesItsLibrary |= e.progId == "QXRVCH.QXRVoucher" && e.typeLib == lib->libid;
+    EXPECT_TRUE(classNamesItsLibrary);
+
+    EXPECT_EQ(core::DllUnregisterServer(), core::S_OK);
+    EXPECT_FALSE(registry.typeLibOf(core::kLibraryId));
+    EXPECT_FALSE(registry.interfaceOf(core::kVoucherInterfaceId));
+    EXPECT_FALSE(registry.clsidOf(core::kVoucherProgId));
+    EXPECT_EQ(core::DllRegisterServer(), core::S_OK);
+    EXPECT_EQ(core::DllRegisterServer(), core::S_OK) << "registering twice is harmless";
+    EXPECT_TRUE(registry.typeLibOf(core::kLibraryId));
+    EXPECT_TRUE(registry.interfaceOf(core::kVoucherInterfaceId));
 }
 
 TEST(VoucherClass, LibraryUnloadsOnlyWhenNoObjectLives) {

@@ -46,6 +46,36 @@ const ClassRegistration* ClassRegistry::findClsid(const std::string& clsid) cons
     return nullptr;
 }
 
+void ClassRegistry::addTypeLib(TypeLibRegistration registration) {
+    removeTypeLib(registration.libid);
+    typeLibs_.push_back(std::move(registration));
+}
+
+bool ClassRegistry::removeTypeLib(const std::string& libid) {
+    return std::erase_if(typeLibs_, [&](const TypeLibRegistration& e) { return sameId(e.libid, libid); }) > 0;
+}
+
+std::optional<TypeLibRegistration> ClassRegistry::typeLibOf(const std::string& libid) const {
+    for (const TypeLibRegistration& e : typeLibs_)
+        if (sameId(e.libid, libid)) return e;
+    return std::nullopt;
+}
+
+void ClassRegistry::addInterface(InterfaceRegistration registration) {
+    removeInterface(registration.iid);
+    interfaces_.push_back(std::move(registration));
+}
+
+bool ClassRegistry::removeInterface(const std::string& iid) {
+    return std::erase_if(interfaces_, [&](const InterfaceRegistration& e) { return sameId(e.iid, iid); }) > 0;
+}
+
+std::optional<InterfaceRegistration> ClassRegistry::interfaceOf(const std::string& iid) const {
+    for (const InterfaceRegistration& e : interfaces_)
+        if (sameId(e.iid, iid)) return e;
+    return std::nullopt;
+}
+
 std::shared_ptr<ClassFactory> ClassRegistry::classObject(const std::string& clsid) const {
     const ClassRegistration* e = findClsid(clsid);
     std::shared_ptr<ClassFactory> factory = e && e->classObject ? e->classObject() : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The component registry: programmatic identifiers, class ids and, for each class, the way to
-// reach its library's class object. A library's `DllRegisterServer` adds its classes here and
-// `DllUnregisterServer` takes them out; `CreateObject` creates through it.
+// reach its library's class object; the type libraries and the interfaces they describe. A
+// library's `DllRegisterServer` adds its entries here and `DllUnregisterServer` takes them out;
+// `CreateObject` creates through it.
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,22 @@ struct ClassRegistration {
     /// The library's `DllGetClassObject` for this class: its class factory, or null when the
     /// library cannot give one.
     std::function<std::shared_ptr<ClassFactory>()> classObject;
+    /// The library id of the type library that describes the class; empty when none does.
+    std::string typeLib = {};
+};
+
+/// A type library as registered: its library id and its readable name.
+struct TypeLibRegistration {
+    std::string libid;  ///< "{EFE91061-CE04-4F87-9BFE-5B1E306BC964}"
+    std::string name;   ///< "QXR Voucher Print Library"
+};
+
+/// An interface as registered: its interface id, its name and the type library that
+/// describes it, through which calls on it are marshalled.
+struct InterfaceRegistration {
+    std::string iid;      ///< "{EE72C4AC-0E24-4692-96C3-8EF2B862205C}"
+    std::string name;     ///< "_QXRVoucher"
+    std::string typeLib;  ///< the library id
 };
 
 class ClassRegistry {
@@ -44,6 +61,20 @@ public:
     /// Every registered class, in the order registered.
     const std::vector<ClassRegistration>& entries() const { return entries_; }
 
+    /// Adds a type library; an earlier entry with the same library id is replaced.
+    void addTypeLib(TypeLibRegistration registration);
+    /// Removes the type library with this id (case ignored); false when there was none.
+    bool removeTypeLib(const std::string& libid);
+    /// The type library registered under `libid` (case ignored).
+    std::optional<TypeLibRegistration> typeLibOf(const std::string& libid) const;
+
+    /// Adds an interface; an earlier entry with the same interface id is replaced.
+    void addInterface(InterfaceRegistration registration);
+    /// Removes the interface with this id (case ignored); false when there was none.
+    bool removeInterface(const std::string& iid);
+    /// The interface registered under `iid` (case ignored).
+    std::optional<InterfaceRegistration> interfaceOf(const std::string& iid) const;
+
     /// `CoGetClassObject`: the class factory of `clsid`; error 429 when the class is not
     /// registered or its library gives no factory.
     std::shared_ptr<ClassFactory> classObject(const std::string& clsid) const;
@@ -54,6 +85,8 @@ private:
     const ClassRegistration* findClsid(const std::string& clsid) const;
 
     std::vector<ClassRegistration> entries_;
+    std::vector<TypeLibRegistration> typeLibs_;
+    std::vector<InterfaceRegistration> interfaces_;
 };
 
 /// The runtime's `CreateObject(progId)`, through the machine's registry; error 429 when no

@@ -97,4 +97,23 @@ TEST_F(ClassRegistryTest, ScopedRegistrationEndsWithItsScope) {
     EXPECT_FALSE(com::ClassRegistry::instance().isRegistered(kProgId));
 }
 
+TEST(TypeLibRegistry, TypeLibrariesAndInterfacesAreFoundByIdIgnoringCaseUntilRemoved) {
+    com::ClassRegistry& registry = com::ClassRegistry::instance();
+    const std::string libid = "{AAAAAAAA-0000-0000-0000-00000000000A}";
+    const std::string iid = "{BBBBBBBB-0000-0000-0000-00000000000B}";
+    registry.addTypeLib({libid, "Old name"});
+    registry.addTypeLib({"{aaaaaaaa-0000-0000-0000-00000000000a}", "Test Library"});  // replaces
+    registry.addInterface({iid, "_Widget", libid});
+    ASSERT_TRUE(registry.typeLibOf(libid));
+    EXPECT_EQ(registry.typeLibOf(libid)->name, "Test Library");
+    ASSERT_TRUE(registry.interfaceOf("{bbbbbbbb-0000-0000-0000-00000000000b}"));
+    EXPECT_EQ(registry.interfaceOf(iid)->typeLib, libid);
+
+    EXPECT_TRUE(registry.removeInterface(iid));
+    EXPECT_FALSE(registry.removeInterface(iid));
+    EXPECT_TRUE(registry.removeTypeLib(libid));
+    EXPECT_FALSE(registry.typeLibOf(libid));
+    EXPECT_FALSE(registry.interfaceOf(iid));
+}
+
 } // namespace
