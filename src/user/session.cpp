@@ -9,6 +9,7 @@
 #include "platform/macro/workbook_macros.h"
 #include "platform/print/pdf_printer.h"
 #include "platform/store/settings.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/user.h"
 #include "user/script.h"
 
@@ -61,9 +62,13 @@ void Session::installPrinter(std::unique_ptr<host::Printer> printer) {
 }
 
 void Session::run(const Script& script, Transcript& transcript, Strictness strictness) {
-    ScriptedUser person(script, stage_, transcript, strictness);
-    vb::UserScope atTheKeyboard(person);
-    person.run();
+    // Nested change events run deep; the script runs on a stack sized for the deepest the
+    // runtime allows, whatever stack the caller has.
+    vb::runWithStack(vb::kSessionStackBytes, [&] {
+        ScriptedUser person(script, stage_, transcript, strictness);
+        vb::UserScope atTheKeyboard(person);
+        person.run();
+    });
 }
 
 } // namespace user

@@ -52,8 +52,9 @@ public:
     /// Sends printed sheets to `printer` in place of the PDF printer.
     void installPrinter(std::unique_ptr<host::Printer> printer);
 
-    /// Carries `script` out with a scripted user at the keyboard, writing to `transcript`.
-    /// ScriptError or WorkFailure when it stops early.
+    /// Carries `script` out with a scripted user at the keyboard, writing to `transcript`, on a
+    /// thread whose stack holds the deepest nesting the runtime allows. ScriptError or
+    /// WorkFailure when it stops early.
     void run(const Script& script, Transcript& transcript, Strictness strictness);
 
 private:

@@ -39,3 +39,9 @@ add_test(NAME cli.run.prints-voucher
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/print_run.sh ${qx_cli} ${qx_examples})
 set_tests_properties(cli.run.prints-voucher PROPERTIES
   PASS_REGULAR_EXPRESSION "the payer's name lies where its field lies")
+
+# Code nested more deeply than the host's editor takes is a compile error that check reports.
+add_test(NAME cli.check.nesting-too-deep
+  COMMAND sh -c "\"$0\" check \"$1\" 2>&1; test $? -eq 1" ${qx_cli} ${CMAKE_CURRENT_SOURCE_DIR}/cli/nested-too-deep.json)
+set_tests_properties(cli.check.nesting-too-deep PROPERTIES
+  PASS_REGULAR_EXPRESSION "nested-too-deep.json: compile error: Module Nested, line 130: Too many nested blocks")

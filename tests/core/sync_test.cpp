@@ -6,6 +6,8 @@
 #include "core/qxr_share.h"
 #include "core/qxr_voucher.h"
 #include "platform/host/field.h"
+#include "platform/vb/native_stack.h"
+#include "platform/vb/utf8.h"
 #include "support/addin_fixture.h"
 #include "support/vb_expect.h"
 #include "support/voucher_sheet.h"
@@ -81,6 +83,20 @@ TEST_F(SyncTest, DetailAmountKeepsDigitsAndOnePoint) {
         EXPECT_EQ(v.text("明细金额_mxje_1"), c.kept) << c.input;
         EXPECT_EQ(v.text("合计金额_hjje_1"), c.total) << c.input;
     }
+    EXPECT_TRUE(f.user.msgBoxes().empty());
+}
+
+// Each character the change procedure takes out changes the field again, one nested run a
+// character: a long paste nests thousands of calls deep.
+TEST_F(SyncTest, ALongPasteIntoADetailAmountCompletesOnTheSessionsStack) {
+    v.add({.name = "明细金额_mxje_1"});
+    v.add({.name = "合计金额_hjje_1"});
+    std::u32string pasted;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 2000; ++c) pasted += c;  // 2,000 different non-digits
+    pasted += U"12";
+    vb::runWithStack(vb::kSessionStackBytes, [&] { v.field("明细金额_mxje_1").userPaste(vb::fromCodePoints(pasted)); });
+    EXPECT_EQ(v.text("明细金额_mxje_1"), "12");
+    EXPECT_EQ(v.text("合计金额_hjje_1"), "12.00");
     EXPECT_TRUE(f.user.msgBoxes().empty());
 }
 

@@ -19,6 +19,9 @@
 #include "platform/host/field.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
+#include "platform/host/range.h"
+#include "platform/store/document_reader.h"
+#include "platform/store/document_writer.h"
 #include "platform/store/settings.h"
 #include "platform/store/workbook_file.h"
 #include "support/voucher_builder.h"
@@ -50,6 +53,7 @@ protected:
         session.run(user::parseScript(text, "test.txt"), transcript, user::Strictness::AcknowledgeOkOnly);
     }
 
+public:
     static std::string sample() { return (fs::path(QX_SOURCE_DIR) / "examples" / "sample.json").string(); }
 
     fs::path dir;
@@ -128,6 +132,28 @@ TEST_F(SessionTest, AFileThatCannotBeOpenedIsAFailureOfTheWork) {
         EXPECT_EQ(e.line(), 1);
         EXPECT_NE(e.reason().find("missing.json"), std::string::npos) << e.reason();
     }
+}
+
+// The sample with a standard module whose `Deep` nests `depth` calls and then writes "done"
+// into cell A1 of its first sheet.
+fs::path sampleNesting(const fs::path& dir, int depth) {
+    store::WorkbookDocument doc = store::readWorkbookDocument(SessionTest::sample());
+    doc.modules.push_back({"Nesting", store::ModuleKind::Standard,
+                           {"Public Sub Deep()", "    Down " + std::to_string(depth), "End Sub",
+                            "Private Sub Down(ByVal n As Long)",
+                            "    If n > 0 Then Down n - 1 Else ThisWorkbook.Sheets(1).Range(\"A1\").Value = \"done\"",
+                            "End Sub"}});
+    const fs::path file = dir / "nesting.json";
+    std::ofstream(file, std::ios::binary) << store::workbookDocumentText(doc);
+    return file;
+}
+
+TEST_F(SessionTest, AScriptRunsOnAStackForTheDeepestNestingTheRuntimeAllows) {
+    const fs::path book = sampleNesting(dir, 4500);
+    user::Session session(settings());
+    run(session, "open \"" + book.string() + "\"\nmacro Deep\n");
+    EXPECT_EQ(out.str().find("message box"), std::string::npos) << out.str();
+    EXPECT_EQ(session.application().ActiveWorkbook()->Sheets(vb::Variant(int16_t{1}))->Range("A1")->Value().toString(), "done");
 }
 
 TEST_F(SessionTest, NewTemplateBuildsTheStarterWorkbookThroughItsHook) {

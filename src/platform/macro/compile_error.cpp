@@ -1,5 +1,7 @@
 #include "platform/macro/compile_error.h"
 
+#include "platform/vb/message_text.h"
+
 namespace macro {
 
 namespace {
@@ -7,7 +9,7 @@ std::string describe(const std::string& module, int line, const std::string& tex
     size_t first = text.find_first_not_of(" \t");
     size_t last = text.find_last_not_of(" \t");
     std::string shown = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-    return "Module " + module + ", line " + std::to_string(line) + ": " + reason + ": " + shown;
+    return "Module " + module + ", line " + std::to_string(line) + ": " + reason + ": " + vb::clipped(shown);
 }
 } // namespace
 

@@ -17,15 +17,22 @@
 #include "platform/macro/vb_component.h"
 #include "platform/macro/vb_project.h"
 #include "platform/vb/error.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/object.h"
 
 namespace macro {
 
 namespace {
 
-// Deep enough for the nested change events the add-in relies on, shallow enough that a
-// handler that keeps changing its own field ends in the runtime's error, not a crash.
-constexpr int kMaxDepth = 400;
+// Deep enough for the nested change events the add-in relies on (a pasted text of 2,000
+// characters that its change procedure takes apart one character at a time nests two calls a
+// character), shallow enough that a handler that keeps changing its own field ends soon in the
+// runtime's error.
+constexpr int kMaxDepth = 10000;
+// What a call leaves free of the machine stack, whatever thread it runs on: enough for the
+// deepest expression and block nesting the parser takes, the host's work below the call and
+// the error's own way out. Less than this left, and the call is error 28 rather than a crash.
+constexpr std::size_t kStackReserve = std::size_t{1} << 20;
 
 struct NameLess {
     bool operator()(const std::string& a, const std::string& b) const {
@@ -424,7 +431,7 @@ struct Interpreter::State {
         f.result = Slot{initialValue(proc.returnType), proc.returnType};
         declareLocals(f, proc.body);
         checkCalls(f, proc.body);
-        if (depth >= kMaxDepth) throw vb::VbError(28, "Out of stack space");
+        if (depth >= kMaxDepth || vb::stackLeft() < kStackReserve) vb::raise(vb::Err::OutOfStackSpace);
         ++depth;
         struct Unwind {
             int& d;

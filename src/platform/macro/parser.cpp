@@ -17,6 +17,48 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A line nested more deeply than the host's editor takes.
+class NestingError : public SyntaxError {
+public:
+    using SyntaxError::SyntaxError;
+};
+
+Refusal::Kind kindOf(const std::exception& e) {
+    return dynamic_cast<const NestingError*>(&e) ? Refusal::Kind::RefusedByEditor : Refusal::Kind::NotRun;
+}
+
+const std::string kTooComplex = "Expression too complex (it nests more than " + std::to_string(kMaxExpressionDepth) + " levels)";
+
+/// Counts one level of descent into an expression for as long as it lives; parsing deeper than
+/// an expression may nest stops here, before the descent itself could exhaust the stack.
+class Descent {
+public:
+    explicit Descent(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxExpressionDepth) {
+            --depth_;
+            throw NestingError(kTooComplex);
+        }
+    }
+    ~Descent() { --depth_; }
+    Descent(const Descent&) = delete;
+    Descent& operator=(const Descent&) = delete;
+
+private:
+    int& depth_;
+};
+
+/// `e` with its height worked out from its parts; refused when that is more than an expression
+/// may have (a long chain of operators is as deep as it is long).
+ExprPtr sized(ExprPtr e) {
+    int below = 0;
+    if (e->left) below = std::max(below, e->left->height);
+    if (e->right) below = std::max(below, e->right->height);
+    for (const ExprPtr& a : e->args) below = std::max(below, a->height);
+    e->height = below + 1;
+    if (e->height > kMaxExpressionDepth) throw NestingError(kTooComplex);
+    return e;
+}
+
 // Statements of the language that the interpreter does not run; naming them gives a clearer
 // refusal than "Syntax error".
 constexpr const char* kUnsupported[] = {
@@ -98,7 +140,10 @@ public:
     }
 
     // --- expressions, loosest binding first --------------------------------------------
-    ExprPtr expression() { return binaryLevel(0); }
+    ExprPtr expression() {
+        Descent d(depth_);
+        return binaryLevel(0);
+    }
 
     /// A chain of names, members and argument lists. In a statement without `Call`, a "(" after
     /// a blank starts the arguments instead (`FillZfmm (3)` passes the value 3).
@@ -111,7 +156,7 @@ public:
                 m->kind = Expr::Kind::Member;
                 m->name = memberName();
                 m->left = std::move(e);
-                e = std::move(m);
+                e = sized(std::move(m));
             } else if (isOp(peek(), "(") && !(statementStart && peek().spaceBefore) &&
                        (e->kind == Expr::Kind::Name || e->kind == Expr::Kind::Member || e->kind == Expr::Kind::Apply)) {
                 take();
@@ -120,7 +165,7 @@ public:
                 a->left = std::move(e);
                 a->args = argumentList(")");
                 expectOp(")");
-                e = std::move(a);
+                e = sized(std::move(a));
             } else {
                 return e;
             }
@@ -157,10 +202,11 @@ private:
         if (level == static_cast<int>(ops.size())) return unary();
         if (level == 2) {
             if (acceptWord("Not")) {
+                Descent d(depth_);
                 auto n = std::make_unique<Expr>();
                 n->kind = Expr::Kind::Not;
                 n->left = binaryLevel(2);
-                return n;
+                return sized(std::move(n));
             }
             return binaryLevel(3);
         }
@@ -178,18 +224,22 @@ private:
             b->op = std::string(found);
             b->left = std::move(left);
             b->right = binaryLevel(level + 1);
-            left = std::move(b);
+            left = sized(std::move(b));
         }
     }
 
     ExprPtr unary() {
         if (acceptOp("-")) {
+            Descent d(depth_);
             auto n = std::make_unique<Expr>();
             n->kind = Expr::Kind::Negate;
             n->left = unary();
-            return n;
+            return sized(std::move(n));
         }
-        if (acceptOp("+")) return unary();
+        if (acceptOp("+")) {
+            Descent d(depth_);
+            return unary();
+        }
         return chain(false);
     }
 
@@ -210,6 +260,7 @@ private:
             e->kind = Expr::Kind::Paren;
             e->left = expression();
             expectOp(")");
+            e = sized(std::move(e));
         } else if (isWord(t, "Me")) {
             e->kind = Expr::Kind::Name;
             e->name = take().text;
@@ -224,6 +275,7 @@ private:
 
     std::vector<Token> t_;
     size_t pos_ = 0;
+    int depth_ = 0;  // levels of expression being parsed
 };
 
 /// A call's target and arguments from a chain: `X(a, b)` becomes target X with (a, b).
@@ -273,7 +325,7 @@ public:
             try {
                 declaration(l.text);
             } catch (const std::exception& e) {
-                if (!module_.refusal) module_.refusal = Refusal{l.line, l.text, e.what()};
+                if (!module_.refusal) module_.refusal = Refusal{l.line, l.text, e.what(), kindOf(e)};
             }
         }
         return std::move(module_);
@@ -348,7 +400,7 @@ private:
         } catch (const std::exception& e) {
             if (!proc.refusal) {
                 size_t at = std::min(failed_ ? failedAt_ : i, logical_.size() - 1);
-                proc.refusal = Refusal{logical_[at].line, logical_[at].text, e.what()};
+                proc.refusal = Refusal{logical_[at].line, logical_[at].text, e.what(), kindOf(e)};
             }
         }
         failed_ = false;
@@ -413,6 +465,8 @@ private:
                 p.take();
                 s.branches.push_back({condition(p), {}});
                 p.expectEnd();
+                blockDepth_ = static_cast<int>(open.size());
+                enterBlock();
                 open.push_back(std::move(s));
             } else if (p.acceptWord("ElseIf")) {
                 if (open.empty() || !open.back().branches.back().condition) throw SyntaxError("ElseIf without block If");
@@ -435,6 +489,7 @@ private:
                 open.pop_back();
                 target().push_back(std::move(done));
             } else {
+                blockDepth_ = static_cast<int>(open.size());
                 statements(p, l.line, target());
                 p.expectEnd();
             }
@@ -522,7 +577,19 @@ private:
         return s;
     }
 
+    // One block deeper than `blockDepth_`, refused past the deepest the editor takes.
+    void enterBlock() {
+        if (blockDepth_ >= kMaxBlockDepth)
+            throw NestingError("Too many nested blocks (at most " + std::to_string(kMaxBlockDepth) + ")");
+        ++blockDepth_;
+    }
+
     Stmt singleLineIf(LineParser& p, int line) {
+        enterBlock();
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{blockDepth_};
         Stmt s;
         s.kind = Stmt::Kind::If;
         s.line = line;
@@ -539,6 +606,7 @@ private:
     const std::vector<std::string>& lines_;
     std::vector<Logical> logical_;
     ParsedModule module_;
+    int blockDepth_ = 0;    // blocks around the statement being parsed
     bool failed_ = false;   // the error came from a body line
     size_t failedAt_ = 0;   // which one
 };

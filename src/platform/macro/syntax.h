@@ -16,6 +16,12 @@ namespace macro {
 /// The declared type of a variable or parameter; every class name is `Object`.
 enum class VarKind { Variant, Integer, Long, Double, String, Boolean, Date, Object };
 
+/// How deeply an expression may nest (each parenthesis, operator, member and argument list is
+/// a level) and how deeply block statements may nest inside one another. Lines beyond them are
+/// refused as the host's editor refuses them, long before running them could exhaust the stack.
+inline constexpr int kMaxExpressionDepth = 128;
+inline constexpr int kMaxBlockDepth = 128;
+
 struct Expr {
     enum class Kind {
         Literal,  // value
@@ -34,6 +40,7 @@ struct Expr {
     std::string op;  // "=", "<>", "<", ">", "<=", ">=", "Is", "&", "+", "-", "*", "/", "And", "Or"
     std::unique_ptr<Expr> left, right;
     std::vector<std::unique_ptr<Expr>> args;
+    int height = 1;  // levels of this expression, itself included
 };
 using ExprPtr = std::unique_ptr<Expr>;
 
@@ -75,9 +82,13 @@ struct Param {
 
 /// A line the interpreter will not run, kept until the code that holds it is entered.
 struct Refusal {
+    /// Whether the host's editor itself refuses the line (it nests too deeply), or only this
+    /// interpreter does not run it.
+    enum class Kind { NotRun, RefusedByEditor };
     int line = 0;
     std::string text;
     std::string reason;
+    Kind kind = Kind::NotRun;
 };
 
 struct Procedure {

@@ -10,6 +10,7 @@ std::string errorText(int number) {
         {6, "Overflow"},
         {9, "Subscript out of range"},
         {13, "Type mismatch"},
+        {28, "Out of stack space"},
         {52, "Bad file name or number"},
         {53, "File not found"},
         {54, "Bad file mode"},

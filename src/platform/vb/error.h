@@ -14,6 +14,7 @@ enum class Err : int {
     Overflow = 6,
     SubscriptOutOfRange = 9,
     TypeMismatch = 13,
+    OutOfStackSpace = 28,
     BadFileName = 52,
     FileNotFound = 53,
     BadFileMode = 54,
