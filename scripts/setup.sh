@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsodium-dev libcairo2-dev libpango1.0-dev libjpeg-dev
   fonts-noto-cjk poppler-utils
+  libcpp-httplib-dev libfontconfig-dev
 )
 
 missing=()

@@ -13,6 +13,8 @@ const std::vector<Command>& commands() {
          runPasswd},
         {"run", "run [--settings F] [--strict] [--transcript F] SCRIPT",
          "start the host and the add-in, and let a script act as the person at the keyboard", runRun},
+        {"serve", "serve [--settings F] [--port N] [--no-browser] [--transcript F] (WORKBOOK | --new-template)",
+         "start the host and the add-in, and let a person use the host's window in a browser", runServe},
         {"snapshot", "snapshot [--settings F] WORKBOOK [SHEET] OUT.png",
          "draw the active sheet (or SHEET) as it looks on the screen into a PNG picture", runSnapshot},
     };

@@ -35,6 +35,10 @@ int runNewTemplate(const Args& args);
 /// SHEET) as it looks on the screen into a PNG file.
 int runSnapshot(const Args& args);
 
+/// `qxrvch serve [--settings F] [--port N] [--no-browser] [--transcript F] (WORKBOOK | --new-template)`:
+/// the host's window in a browser, for a person at the keyboard and mouse.
+int runServe(const Args& args);
+
 /// Prints a usage error for `command` to stderr and returns 2.
 int usageError(const std::string& command, const std::string& message);
 

@@ -96,7 +96,33 @@ ScriptLine parseLine(std::string_view text, std::vector<Word> words, size_t end)
     return line;
 }
 
+/// A word as a script writes it: quoted when it is empty, has spaces, quotes, a leading `#` or
+/// characters that need an escape.
+std::string writtenWord(const Word& w) {
+    const bool plain = !w.quoted && !w.text.empty() && w.text.front() != '#' &&
+                       w.text.find_first_of(" \t\n\"\\") == std::string::npos;
+    if (plain) return w.text;
+    std::string q = "\"";
+    for (char c : w.text) {
+        switch (c) {
+        case '"': q += "\\\""; break;
+        case '\\': q += "\\\\"; break;
+        case '\n': q += "\\n"; break;
+        case '\t': q += "\\t"; break;
+        default: q += c;
+        }
+    }
+    return q + "\"";
+}
+
 } // namespace
+
+ScriptLine parseWords(std::vector<Word> words) {
+    if (words.empty()) throw LineFault("an action needs a verb");
+    std::string text;
+    for (const Word& w : words) text += (text.empty() ? "" : " ") + writtenWord(w);
+    return parseLine(text, std::move(words), text.size());
+}
 
 const std::string& ScriptLine::arg(size_t i) const {
     static const std::string none;

@@ -43,6 +43,11 @@ struct Script {
 /// glued to a closing quote.
 std::vector<Word> splitWords(std::string_view line);
 
+/// Checks one action given as its words, as a script line with them would be checked (the
+/// verb, `in FORM`, the count and the verb's own check); LineFault when it does not fit. The
+/// line's text is the words written as a script would write them; its number is 0.
+ScriptLine parseWords(std::vector<Word> words);
+
 /// Parses and checks a whole script; ScriptError naming the first bad line.
 Script parseScript(std::string_view text, std::string name);
 

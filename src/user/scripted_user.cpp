@@ -11,22 +11,6 @@ namespace user {
 
 namespace {
 
-std::string iconName(int buttons) {
-    switch (buttons & 0x70) {
-    case vb::mb::Critical: return " icon critical";
-    case vb::mb::Question: return " icon question";
-    case vb::mb::Exclamation: return " icon exclamation";
-    case 64: return " icon information";
-    default: return "";
-    }
-}
-
-std::string buttonNames(int buttons) {
-    std::string names;
-    for (vb::MsgResult r : vb::offeredResults(buttons)) names += (names.empty() ? "" : "/") + answerName(r);
-    return names;
-}
-
 std::string quoteLine(const ScriptLine& line) { return "`" + line.text + "`"; }
 
 std::string withArticle(const std::string& noun) {
@@ -100,8 +84,7 @@ void ScriptedUser::recordAnswer(const ScriptLine& line) {
 
 vb::MsgResult ScriptedUser::msgBox(const vb::MsgBoxRequest& request) {
     const std::string shown = Transcript::quote(request.prompt);
-    transcript_.write("message box " + Transcript::quote(request.title) + " " + shown + " buttons " +
-                      buttonNames(request.buttons) + iconName(request.buttons));
+    transcript_.write(messageBoxEntry(request));
     const bool okOnly = vb::offeredResults(request.buttons).size() == 1;
     const ScriptLine* next = peek();
     const bool answered = next && next->verb->answers == Dialog::MessageBox;
@@ -120,8 +103,7 @@ vb::MsgResult ScriptedUser::msgBox(const vb::MsgBoxRequest& request) {
 
 std::optional<std::string> ScriptedUser::inputBox(const vb::InputBoxRequest& request) {
     const std::string shown = Transcript::quote(request.prompt);
-    transcript_.write(std::string(request.host ? "host input box " : "input box ") + Transcript::quote(request.title) +
-                      " " + shown + " default " + Transcript::quote(request.defaultText));
+    transcript_.write(inputBoxEntry(request));
     const ScriptLine& line = takeAnswer(Dialog::InputBox, shown);
     recordAnswer(line);
     if (line.args.empty()) return std::nullopt;
@@ -130,7 +112,7 @@ std::optional<std::string> ScriptedUser::inputBox(const vb::InputBoxRequest& req
 
 bool ScriptedUser::printDialog(const std::string& sheetName) {
     const std::string shown = "for the sheet " + Transcript::quote(sheetName);
-    transcript_.write("print dialog " + shown);
+    transcript_.write(printDialogEntry(sheetName));
     const ScriptLine& line = takeAnswer(Dialog::PrintDialog, shown);
     recordAnswer(line);
     return *parsePrintAnswer(line.arg(0));
@@ -138,7 +120,7 @@ bool ScriptedUser::printDialog(const std::string& sheetName) {
 
 std::optional<std::string> ScriptedUser::fileOpenDialog(const vb::FileDialogRequest& request) {
     const std::string shown = Transcript::quote(request.title);
-    transcript_.write("file dialog " + shown + " filter " + Transcript::quote(request.filter));
+    transcript_.write(fileDialogEntry(request));
     const ScriptLine& line = takeAnswer(Dialog::FileDialog, shown);
     recordAnswer(line);
     if (line.args.empty()) return std::nullopt;

@@ -40,6 +40,8 @@ public:
     host::Application& application() const { return app_; }
     /// Lets `in FORM` lines reach the forms of `set`; sets are asked in the order added.
     void addForms(forms::FormSet& set) { formSets_.push_back(&set); }
+    /// The form sets within reach, in the order added.
+    const std::vector<forms::FormSet*>& formSets() const { return formSets_; }
     /// The hooks of the workbook lines, to fill in.
     WorkbookHooks& hooks() { return hooks_; }
 

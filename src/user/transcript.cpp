@@ -2,7 +2,48 @@
 
 #include <ostream>
 
+#include "platform/vb/user.h"
+#include "user/verbs.h"
+
 namespace user {
+
+namespace {
+
+std::string iconName(int buttons) {
+    switch (buttons & 0x70) {
+    case vb::mb::Critical: return " icon critical";
+    case vb::mb::Question: return " icon question";
+    case vb::mb::Exclamation: return " icon exclamation";
+    case 64: return " icon information";
+    default: return "";
+    }
+}
+
+} // namespace
+
+std::string buttonNames(int buttons) {
+    std::string names;
+    for (vb::MsgResult r : vb::offeredResults(buttons)) names += (names.empty() ? "" : "/") + answerName(r);
+    return names;
+}
+
+std::string messageBoxEntry(const vb::MsgBoxRequest& request) {
+    return "message box " + Transcript::quote(request.title) + " " + Transcript::quote(request.prompt) + " buttons " +
+           buttonNames(request.buttons) + iconName(request.buttons);
+}
+
+std::string inputBoxEntry(const vb::InputBoxRequest& request) {
+    return std::string(request.host ? "host input box " : "input box ") + Transcript::quote(request.title) + " " +
+           Transcript::quote(request.prompt) + " default " + Transcript::quote(request.defaultText);
+}
+
+std::string printDialogEntry(const std::string& sheetName) {
+    return "print dialog for the sheet " + Transcript::quote(sheetName);
+}
+
+std::string fileDialogEntry(const vb::FileDialogRequest& request) {
+    return "file dialog " + Transcript::quote(request.title) + " filter " + Transcript::quote(request.filter);
+}
 
 void Transcript::write(const std::string& line) { out_ << line << std::endl; }
 

@@ -8,6 +8,12 @@
 #include <string>
 #include <string_view>
 
+namespace vb {
+struct FileDialogRequest;
+struct InputBoxRequest;
+struct MsgBoxRequest;
+} // namespace vb
+
 namespace user {
 
 class Transcript {
@@ -23,5 +29,17 @@ public:
 private:
     std::ostream& out_;
 };
+
+// The entries for the dialogs, the same whoever answers them.
+/// `message box "TITLE" "PROMPT" buttons Yes/No icon question`.
+std::string messageBoxEntry(const vb::MsgBoxRequest& request);
+/// `input box "TITLE" "PROMPT" default "TEXT"` (`host input box` for the host's).
+std::string inputBoxEntry(const vb::InputBoxRequest& request);
+/// `print dialog for the sheet "NAME"`.
+std::string printDialogEntry(const std::string& sheetName);
+/// `file dialog "TITLE" filter "FILTER"`.
+std::string fileDialogEntry(const vb::FileDialogRequest& request);
+/// The buttons of a message box as the entries name them: "Yes/No".
+std::string buttonNames(int buttons);
 
 } // namespace user

@@ -98,6 +98,12 @@ bool isFullWidth(char32_t c) {
                        [c](const Range32& r) { return c >= r.first && c <= r.last; });
 }
 
+std::vector<std::pair<char32_t, char32_t>> fullWidthRanges() {
+    std::vector<std::pair<char32_t, char32_t>> ranges;
+    for (const Range32& r : kFullWidth) ranges.emplace_back(r.first, r.last);
+    return ranges;
+}
+
 double charAdvance(char32_t c, double fontSize) {
     return isFullWidth(c) ? fontSize : 0.5 * fontSize;
 }

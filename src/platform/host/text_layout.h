@@ -5,6 +5,7 @@
 // other character (CJK, full-width forms, "￥") the whole font size.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -25,6 +26,8 @@ enum class WrapMode {
 double charAdvance(char32_t c, double fontSize);
 /// Whether a character advances the full font size.
 bool isFullWidth(char32_t c);
+/// The ranges of code points that advance the full font size, first and last of each, in order.
+std::vector<std::pair<char32_t, char32_t>> fullWidthRanges();
 /// Width of a text on one line, in points.
 double textWidth(const std::string& text, double fontSize);
 

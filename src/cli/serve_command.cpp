@@ -1,0 +1,161 @@
+// `qxrvch serve [--settings F] [--port N] [--no-browser] [--transcript F] (WORKBOOK | --new-template)`:
+// starts the host and the add-in as `run` does, opens the workbook (running its Workbook_Open)
+// and lets a person use the host's window in a browser. Prints one line with the address to
+// open, opens it with xdg-open unless told not to, and ends when the page quits or on Ctrl+C
+// (unsaved changes are asked about in the page first; a second Ctrl+C ends without asking).
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+#include "cli/commands.h"
+#include "platform/store/settings.h"
+#include "platform/store/store_error.h"
+#include "platform/store/workbook_file.h"
+#include "screen/screen_session.h"
+#include "screen/web_server.h"
+#include "template/starter_workbook.h"
+#include "user/session.h"
+#include "user/stage.h"
+#include "user/transcript.h"
+
+namespace cli {
+
+namespace {
+
+struct ServeArgs {
+    std::optional<std::string> settings;
+    std::optional<std::string> transcript;
+    int port = 0;
+    bool browser = true;
+    bool newTemplate = false;
+    std::string workbook;
+};
+
+int fail(const std::string& reason) {
+    std::fprintf(stderr, "qxrvch serve: %s\n", reason.c_str());
+    return 1;
+}
+
+std::optional<int> portOf(const std::string& text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int port = std::stoi(text);
+    if (port > 65535) return std::nullopt;
+    return port;
+}
+
+/// Opens the address in the person's browser, when the desktop has a way to.
+void openBrowser(const std::string& address) {
+    const pid_t pid = fork();
+    if (pid != 0) return;
+    // The child leaves the terminal's signals to the server.
+    setsid();
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+/// Turns Ctrl+C (and a polite kill) into the page's quit: the first asks about unsaved changes
+/// through the page, the next ends the session at once.
+void watchSignals(screen::ScreenSession& session, sigset_t signals) {
+    std::thread([&session, signals] {
+        int count = 0;
+        while (true) {
+            int signal = 0;
+            if (sigwait(&signals, &signal) != 0) continue;
+            if (++count == 1) {
+                std::fprintf(stderr, "qxrvch serve: ending (press Ctrl+C again to end without saving)\n");
+                std::thread([&session] { session.mailbox().submit([&session] { return session.quit(); }); }).detach();
+            } else {
+                session.mailbox().close();
+                return;
+            }
+        }
+    }).detach();
+}
+
+} // namespace
+
+int runServe(const Args& args) {
+    ServeArgs serve;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--no-browser") {
+            serve.browser = false;
+        } else if (a == "--new-template") {
+            serve.newTemplate = true;
+        } else if (a == "--settings" || a == "--transcript" || a == "--port") {
+            if (i + 1 == args.size()) return usageError("serve", a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--port") {
+                auto port = portOf(value);
+                if (!port) return usageError("serve", "the port must be a number from 0 to 65535: '" + value + "'");
+                serve.port = *port;
+            } else {
+                (a == "--settings" ? serve.settings : serve.transcript) = value;
+            }
+        } else if (a.starts_with("-")) {
+            return usageError("serve", "unknown option '" + a + "'");
+        } else if (!serve.workbook.empty()) {
+            return usageError("serve", "one workbook at a time");
+        } else {
+            serve.workbook = a;
+        }
+    }
+    if (serve.newTemplate == !serve.workbook.empty())
+        return usageError("serve", "a workbook document or --new-template is needed (one of them)");
+
+    try {
+        // A faulty document is reported here, before anything listens.
+        if (!serve.newTemplate) store::readWorkbookDocument(serve.workbook);
+
+        std::ofstream file;
+        if (serve.transcript) {
+            file.open(*serve.transcript, std::ios::binary | std::ios::trunc);
+            if (!file) return fail("cannot write the transcript " + *serve.transcript);
+        }
+        // Without a file the transcript follows the address line on standard output, as `run`
+        // writes it there.
+        user::Transcript transcript(serve.transcript ? static_cast<std::ostream&>(file) : std::cout);
+
+        // Signals are taken by one thread of their own; every thread made from here on
+        // inherits the mask.
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+        user::Session session(user::Session::loadSettings(serve.settings));
+        session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+        screen::ScreenSession screenSession(session, transcript, std::filesystem::current_path());
+        screen::WebServer server(screenSession, serve.port);
+        server.start();
+        std::printf("QXRVCH serving at %s\n", server.address().c_str());
+        std::fflush(stdout);
+        if (serve.browser) openBrowser(server.address());
+        watchSignals(screenSession, signals);
+
+        screenSession.run([&](user::Stage& stage) {
+            if (serve.newTemplate) stage.newTemplate();
+            else stage.openWorkbook(serve.workbook);
+        });
+        screenSession.mailbox().close();
+        server.stop();
+        return 0;
+    } catch (const store::StoreError& e) {
+        return fail(e.what());
+    } catch (const std::runtime_error& e) {
+        return fail(e.what());
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,1021 @@
+// The host's window in the browser. The server describes the window (sheets, shapes, fields,
+// forms, controls, dialogs, in points); this page draws that description and turns the person's
+// mouse and keyboard into the actions a script would write (`type FIELD TEXT`,
+// `in FORM click CONTROL`, `answer Yes`), sent one after another in the order they happened.
+// Every field, shape, form, control and dialog button carries its script name in data-name and
+// its caption or display name as its accessible name.
+"use strict";
+
+const PT = 96 / 72;  // CSS pixels per point
+let win = null;      // the last description
+let fullWidth = [];  // code point ranges that advance the whole font size
+let focus = null;    // {field} or {form, control}: where typed keys go
+let hovered = null;  // the control under the mouse, as "form/control"
+const queue = [];
+let sending = false;
+
+// --- talking to the host -------------------------------------------------------------------------
+
+function post(path, body) {
+  return new Promise((resolve) => {
+    queue.push({ path, body, resolve });
+    pump();
+  });
+}
+
+async function pump() {
+  if (sending) return;
+  sending = true;
+  while (queue.length) {
+    const { path, body, resolve } = queue.shift();
+    let reply = null;
+    try {
+      const res = await fetch(path, {
+        method: body === undefined ? "GET" : "POST",
+        headers: body instanceof Blob ? {} : { "Content-Type": "application/json" },
+        body: body === undefined ? undefined : body instanceof Blob ? body : JSON.stringify(body),
+      });
+      const type = res.headers.get("Content-Type") || "";
+      if (type.startsWith("application/json")) reply = await res.json();
+      else reply = { status: res.status, message: (await res.text()).trim() };
+    } catch (e) {
+      reply = { status: 0, message: "the session does not answer: " + e.message };
+    }
+    if (reply.window) render(reply.window);
+    if (reply.status !== 200) notify(reply.message);
+    if (reply.status === 410) ended();
+    resolve(reply);
+  }
+  sending = false;
+}
+
+/// Sends a script line's words.
+function act(...words) { return post("/api/act", { words }); }
+/// A text that must stay a text (a row whose text is a number).
+function text(t) { return { text: String(t), quoted: true }; }
+function inForm(form, verb, ...rest) { return act("in", form, verb, ...rest); }
+
+let noticeTimer = 0;
+function notify(message) {
+  const n = document.getElementById("notice");
+  n.textContent = message;
+  n.hidden = false;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { n.hidden = true; }, 4000);
+}
+
+function ended() {
+  document.body.replaceChildren();
+  const p = document.createElement("p");
+  p.style.cssText = "color:#fff;padding:20px;font-size:14pt";
+  p.textContent = "The session has ended.";
+  document.body.append(p);
+}
+
+// --- small helpers -------------------------------------------------------------------------------
+
+function el(tag, cls, attrs) {
+  const e = document.createElement(tag);
+  if (cls) e.className = cls;
+  for (const [k, v] of Object.entries(attrs || {})) e.setAttribute(k, v);
+  return e;
+}
+
+function place(e, left, top, width, height) {
+  e.style.left = left + "pt";
+  e.style.top = top + "pt";
+  e.style.width = width + "pt";
+  e.style.height = height + "pt";
+}
+
+function isFull(cp) {
+  for (const [a, b] of fullWidth) if (cp >= a && cp <= b) return true;
+  return false;
+}
+
+function advance(ch, size) { return isFull(ch.codePointAt(0)) ? size : size / 2; }
+
+function shiftOf(e) { return (e.shiftKey ? 1 : 0) + (e.ctrlKey ? 2 : 0) + (e.altKey ? 4 : 0); }
+
+const KEY_CODES = {
+  Backspace: 8, Tab: 9, Enter: 13, Escape: 27, " ": 32, PageUp: 33, PageDown: 34, End: 35, Home: 36,
+  ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46,
+};
+
+/// The runtime's key code of a key-down, or 0 for keys that only type a character.
+function keyCodeOf(e) {
+  if (KEY_CODES[e.key] !== undefined && (e.key !== " " || e.ctrlKey || e.altKey)) return KEY_CODES[e.key];
+  if (/^F([1-9]|1[0-2])$/.test(e.key)) return 111 + Number(e.key.slice(1));
+  if ((e.ctrlKey || e.altKey) && /^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
+  if ((e.ctrlKey || e.altKey) && /^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
+  return 0;
+}
+
+/// Lines of text laid out character by character at the host's advances, so a line is as wide
+/// on the screen as the host's wrapping model and the printout make it.
+function drawLines(box, lines, size, opts) {
+  const frag = document.createDocumentFragment();
+  let top = opts.top, count = 0, caretAt = null;
+  for (const line of lines) {
+    const chars = Array.from(line);
+    let width = 0;
+    for (const c of chars) width += advance(c, size);
+    let x = opts.left;
+    if (opts.align === "center") x += (opts.width - width) / 2;
+    else if (opts.align === "right") x += opts.width - width;
+    const div = el("div", "line");
+    div.style.left = x + "pt";
+    div.style.top = top + "pt";
+    div.style.fontSize = size + "pt";
+    div.style.height = size + "pt";
+    let cx = x;
+    for (const c of chars) {
+      if (opts.caret === count) caretAt = { x: cx, top };
+      const s = document.createElement("span");
+      s.style.width = advance(c, size) + "pt";
+      s.textContent = c;
+      div.append(s);
+      cx += advance(c, size);
+      count++;
+    }
+    if (opts.caret === count && caretAt === null) caretAt = { x: cx, top };
+    frag.append(div);
+    top += size;
+  }
+  box.replaceChildren(frag);
+  if (opts.caret !== undefined) {
+    const at = caretAt || { x: opts.left, top: opts.top };
+    const caret = el("div", "caret");
+    place(caret, at.x, at.top, 0.75, size);
+    box.append(caret);
+    return at;
+  }
+  return null;
+}
+
+function applyEffect(e, effect, border) {
+  e.classList.remove("effect-1", "effect-2", "effect-3", "effect-6");
+  e.style.border = "";
+  if (border) e.style.border = "1px solid " + border;
+  else if (effect) e.classList.add("effect-" + effect);
+}
+
+function picture(id) { return "/api/picture/" + id; }
+
+// --- the window ------------------------------------------------------------------------------------
+
+function render(w) {
+  win = w;
+  if (w.fullWidth) fullWidth = w.fullWidth;
+  document.title = w.caption;
+  document.getElementById("caption").textContent = w.caption + (w.workbook ? " - " + w.workbook.name : "");
+  renderStatus(w);
+  renderPrintouts(w.printouts);
+  renderTabs(w);
+  renderSheet(w.sheet, w.workbook);
+  renderForms(w.forms);
+  renderDialog(w.dialog);
+  document.getElementById("blocker").hidden = !w.modal && !w.dialog;
+  placeKeys();
+}
+
+function renderStatus(w) {
+  const bar = document.getElementById("statusbar");
+  bar.hidden = w.statusBar === null;
+  bar.textContent = w.statusBar || "";
+}
+
+function renderPrintouts(printouts) {
+  const box = document.getElementById("printouts");
+  if (box.childElementCount === printouts.length) return;
+  box.replaceChildren(...printouts.map((p) => {
+    const a = el("a", "", { href: "/api/printout/" + p.id, target: "_blank", rel: "noopener",
+      "data-name": "printout-" + p.id, "aria-label": "Printout " + p.name });
+    a.textContent = p.name;
+    return a;
+  }));
+  // A new print job opens at once.
+  if (printouts.length && renderPrintouts.seen !== undefined && printouts.length > renderPrintouts.seen)
+    window.open("/api/printout/" + printouts[printouts.length - 1].id, "_blank", "noopener");
+  renderPrintouts.seen = printouts.length;
+}
+
+function renderTabs(w) {
+  const tabs = document.getElementById("tabs");
+  tabs.hidden = !w.workbook || !w.workbook.tabs;
+  const key = JSON.stringify([w.tabs, w.sheet && w.sheet.name]);
+  if (tabs.dataset.key === key) return;
+  tabs.dataset.key = key;
+  tabs.replaceChildren(...w.tabs.map((name) => {
+    const t = el("div", "", { role: "tab", "data-name": name, "aria-label": name,
+      "aria-selected": String(w.sheet && w.sheet.name === name) });
+    t.textContent = name;
+    t.addEventListener("click", () => act("activate", name));
+    return t;
+  }));
+}
+
+// --- the sheet -------------------------------------------------------------------------------------
+
+let sheetKey = "", cellsKey = "";
+
+function edges(sizes) {
+  const out = [0];
+  for (const s of sizes) out.push(out[out.length - 1] + s);
+  return out;
+}
+
+function columnName(n) {
+  let s = "";
+  while (n > 0) { const m = (n - 1) % 26; s = String.fromCharCode(65 + m) + s; n = Math.floor((n - 1) / 26); }
+  return s;
+}
+
+function renderSheet(sheet, book) {
+  const sheetDiv = document.getElementById("sheet");
+  const scroller = document.getElementById("scroller");
+  if (!sheet) { sheetDiv.hidden = true; return; }
+  sheetDiv.hidden = false;
+  const zoom = sheet.zoom / 100;
+  const xs = edges(sheet.columns), ys = edges(sheet.rows);
+  const W = xs[xs.length - 1], H = ys[ys.length - 1];
+  const head = sheet.headings ? { w: 26, h: 14 } : { w: 0, h: 0 };
+  scroller.style.left = head.w * PT + "px";
+  scroller.style.top = head.h * PT + "px";
+  scroller.classList.toggle("no-h", !book.horizontalScrollBar);
+  scroller.classList.toggle("no-v", !book.verticalScrollBar);
+  sheetDiv.style.width = W + "pt";
+  sheetDiv.style.height = H + "pt";
+  sheetDiv.style.transform = "scale(" + zoom + ")";
+  // The scroller measures the scaled sheet through a sized wrapper of its own.
+  scroller.style.setProperty("--w", W * zoom + "pt");
+  sheetDiv.style.marginRight = (W * zoom - W) + "pt";
+  sheetDiv.style.marginBottom = (H * zoom - H) + "pt";
+
+  const key = JSON.stringify([sheet.name, sheet.columns, sheet.rows, sheet.fills, sheet.gridlines, sheet.zoom, sheet.headings]);
+  if (key !== sheetKey) {
+    sheetKey = key;
+    drawGrid(sheet, xs, ys, W, H);
+    drawHeadings(sheet, xs, ys, head, zoom);
+  }
+  const ckey = JSON.stringify([sheet.name, sheet.cells]);
+  if (ckey !== cellsKey) {
+    cellsKey = ckey;
+    drawCells(sheet, xs, ys);
+  }
+  renderShapes(sheet);
+}
+
+function drawGrid(sheet, xs, ys, W, H) {
+  const canvas = document.getElementById("grid");
+  const scale = PT * (window.devicePixelRatio || 1);
+  canvas.width = Math.ceil(W * scale);
+  canvas.height = Math.ceil(H * scale);
+  canvas.style.width = W + "pt";
+  canvas.style.height = H + "pt";
+  const g = canvas.getContext("2d");
+  g.setTransform(scale, 0, 0, scale, 0, 0);
+  g.fillStyle = "#fff";
+  g.fillRect(0, 0, W, H);
+  const filled = new Set();
+  for (const run of sheet.fills) {
+    g.fillStyle = run.fill;
+    g.fillRect(xs[run.from - 1], ys[run.row - 1], xs[run.to] - xs[run.from - 1], ys[run.row] - ys[run.row - 1]);
+    for (let c = run.from; c <= run.to; c++) filled.add(run.row * 100000 + c);
+  }
+  if (!sheet.gridlines) return;
+  // A filled cell hides the gridlines around it, as the host shows it.
+  g.strokeStyle = "#c0c0c0";
+  g.lineWidth = 0.75;
+  g.beginPath();
+  for (let r = 1; r < ys.length; r++) {
+    for (let c = 1; c < xs.length; c++) {
+      if (filled.has(r * 100000 + c)) continue;
+      const x = xs[c] - 0.375, y = ys[r] - 0.375;
+      g.moveTo(xs[c - 1], y); g.lineTo(xs[c], y);
+      g.moveTo(x, ys[r - 1]); g.lineTo(x, ys[r]);
+    }
+  }
+  g.stroke();
+}
+
+function drawHeadings(sheet, xs, ys, head, zoom) {
+  const corner = document.getElementById("corner");
+  const cols = document.getElementById("colheads"), rows = document.getElementById("rowheads");
+  for (const e of [corner, cols, rows]) e.hidden = !sheet.headings;
+  if (!sheet.headings) return;
+  place(corner, 0, 0, head.w, head.h);
+  cols.style.cssText = `left:${head.w}pt;top:0;right:0;height:${head.h}pt`;
+  rows.style.cssText = `left:0;top:${head.h}pt;bottom:0;width:${head.w}pt`;
+  cols.replaceChildren(...sheet.columns.map((w, i) => {
+    const d = el("div");
+    place(d, xs[i] * zoom, 0, w * zoom, head.h);
+    d.textContent = columnName(i + 1);
+    return d;
+  }));
+  rows.replaceChildren(...sheet.rows.map((h, i) => {
+    const d = el("div");
+    place(d, 0, ys[i] * zoom, head.w, h * zoom);
+    d.textContent = i + 1;
+    return d;
+  }));
+}
+
+function drawCells(sheet, xs, ys) {
+  const box = document.getElementById("cells");
+  box.replaceChildren(...sheet.cells.map((c) => {
+    const d = el("div", "cell", { "data-cell": columnName(c.column) + c.row });
+    const left = xs[c.column - 1], right = xs[c.through], top = ys[c.row - 1], bottom = ys[c.row];
+    place(d, left, top, right - left, bottom - top);
+    d.style.color = c.color;
+    d.style.fontSize = sheet.cellFontSize + "pt";
+    const line = el("div", "line");
+    let width = 0;
+    for (const ch of Array.from(c.text)) width += advance(ch, sheet.cellFontSize);
+    const cellWidth = xs[c.column] - left;
+    let x = sheet.cellPadding;
+    if (c.align === "right") x = cellWidth - sheet.cellPadding - width;
+    else if (c.align === "center") x = (cellWidth - width) / 2;
+    line.style.left = x + "pt";
+    line.style.top = (bottom - top - sheet.cellPadding - sheet.cellFontSize) + "pt";
+    for (const ch of Array.from(c.text)) {
+      const s = document.createElement("span");
+      s.style.width = advance(ch, sheet.cellFontSize) + "pt";
+      s.textContent = ch;
+      line.append(s);
+    }
+    d.append(line);
+    return d;
+  }));
+}
+
+const shapeKeys = new Map();
+
+function renderShapes(sheet) {
+  const box = document.getElementById("shapes");
+  const seen = new Set();
+  let z = 0;
+  for (const s of sheet.shapes) {
+    const id = sheet.name + "\u0000" + s.name;
+    seen.add(id);
+    let e = box.querySelector(`:scope > [data-id="${CSS.escape(id)}"]`);
+    const key = JSON.stringify(s);
+    if (e && e.dataset.kind !== s.kind) { e.remove(); e = null; }
+    if (!e) {
+      e = makeShape(s);
+      e.dataset.id = id;
+      e.dataset.kind = s.kind;
+      box.append(e);
+    }
+    e.style.zIndex = ++z;
+    if (shapeKeys.get(id) !== key) {
+      shapeKeys.set(id, key);
+      updateShape(e, s);
+    }
+  }
+  for (const e of [...box.children])
+    if (!seen.has(e.dataset.id)) { shapeKeys.delete(e.dataset.id); e.remove(); }
+}
+
+function makeShape(s) {
+  const name = s.name;
+  if (s.kind === "field") {
+    const e = el("div", "shape field", { role: "textbox", "data-name": name, tabindex: "-1" });
+    e.addEventListener("mousedown", (ev) => {
+      if (ev.button !== 0) return;
+      ev.preventDefault();
+      if (!(focus && focus.field === name)) act("click", name);
+      focus = { field: name };
+      placeKeys();
+    });
+    e.addEventListener("dblclick", (ev) => { ev.preventDefault(); act("dblclick", name); });
+    return e;
+  }
+  if (s.kind === "button") {
+    const e = el("div", "shape button", { role: "button", "data-name": name, tabindex: "0" });
+    e.addEventListener("click", () => { leaveField(); act("shape", name); });
+    return e;
+  }
+  const e = el("div", "shape " + s.kind, { "data-name": name, role: "img" });
+  if (s.kind === "picture") e.append(el("img", "", { alt: "" }));
+  e.addEventListener("click", () => act("shape", name));
+  return e;
+}
+
+function updateShape(e, s) {
+  place(e, s.left, s.top, s.width, s.height);
+  e.setAttribute("aria-label", s.kind === "field" ? s.label : s.text || s.name);
+  if (s.kind === "picture") {
+    const img = e.querySelector("img");
+    const src = picture(s.picture);
+    if (s.picture >= 0 && img.getAttribute("src") !== src) img.setAttribute("src", src);
+  } else if (s.kind === "button") {
+    e.textContent = s.text;
+    e.classList.toggle("shadow", !!s.shadow);
+    e.style.backgroundColor = `rgba(255,255,255,${s.opacity})`;
+  } else if (s.kind === "field") {
+    const f = s.field;
+    e.style.background = f.back || "transparent";
+    e.style.color = f.color;
+    e.style.fontWeight = f.bold ? "bold" : "normal";
+    applyEffect(e, f.effect, f.border);
+    e.setAttribute("aria-readonly", String(f.locked || !f.enabled));
+    e.setAttribute("aria-multiline", String(f.multiLine));
+    e.dataset.value = f.text;
+    const lines = el("div");
+    lines.style.cssText = "position:absolute;inset:0";
+    // The text's place is the field's own box, less the frame the edge takes.
+    e.replaceChildren(lines);
+    const caret = f.focus ? f.selStart + f.selLength : undefined;
+    const at = drawLines(lines, f.lines, f.fontSize,
+      { left: f.textLeft - 2, top: f.textTop - 2, width: f.textWidth, align: f.align, caret });
+    if (f.focus) {
+      focus = { field: s.name };
+      e.dataset.caretX = at.x; e.dataset.caretY = at.top;
+    }
+  }
+}
+
+function fieldsInOrder() {
+  if (!win || !win.sheet) return [];
+  return win.sheet.shapes.filter((s) => s.kind === "field" && s.field.enabled)
+    .sort((a, b) => a.top - b.top || a.left - b.left).map((s) => s.name);
+}
+
+function focusedField() {
+  if (!focus || !focus.field || !win || !win.sheet) return null;
+  return win.sheet.shapes.find((s) => s.kind === "field" && s.name === focus.field) || null;
+}
+
+function leaveField() {
+  if (focus && focus.field) {
+    const name = focus.field;
+    focus = null;
+    act("leave", name);
+  }
+}
+
+// --- forms -------------------------------------------------------------------------------------------
+
+const formKeys = new Map();
+
+function renderForms(forms) {
+  const box = document.getElementById("forms");
+  const seen = new Set();
+  let z = 0;
+  const modalTop = forms.filter((f) => f.modal).length ? forms[forms.length - 1].name : null;
+  for (const f of forms) {
+    seen.add(f.name);
+    let e = box.querySelector(`:scope > [data-name="${CSS.escape(f.name)}"]`);
+    if (!e) {
+      e = makeForm(f);
+      box.append(e);
+    }
+    e.style.zIndex = ++z + (f.modal ? 100 : 0);
+    const key = JSON.stringify(f);
+    if (formKeys.get(f.name) !== key) {
+      formKeys.set(f.name, key);
+      updateForm(e, f);
+    }
+    e.inert = modalTop !== null && f.name !== modalTop;
+  }
+  for (const e of [...box.children])
+    if (!seen.has(e.dataset.name)) { formKeys.delete(e.dataset.name); e.remove(); }
+  if (focus && focus.form && !seen.has(focus.form)) focus = null;
+  // The blocker stands between the innermost modal form and everything under it.
+  document.getElementById("blocker").style.zIndex = modalTop ? 9 : "";
+}
+
+function makeForm(f) {
+  const e = el("div", "form", { role: "dialog", "data-name": f.name });
+  const bar = el("div", "bar");
+  const title = el("span", "title");
+  const close = el("button", "", { type: "button", "data-name": "close", "aria-label": "Close" });
+  close.textContent = "×";
+  close.addEventListener("click", () => inForm(f.name, "close"));
+  bar.append(title, close);
+  const client = el("div", "client");
+  client.addEventListener("mousemove", (ev) => {
+    if (ev.target === client && hovered !== f.name) { hovered = f.name; inForm(f.name, "mousemove"); }
+  });
+  client.addEventListener("click", (ev) => { if (ev.target === client) inForm(f.name, "click"); });
+  e.append(bar, client);
+  return e;
+}
+
+function formOrigin(f) {
+  if (f.startUpPosition === 0 || f.left || f.top) return { left: f.left, top: f.top };
+  const vw = window.innerWidth / PT, vh = window.innerHeight / PT;
+  return { left: Math.max(0, (vw - f.width) / 2), top: Math.max(0, (vh - f.height) / 2) };
+}
+
+function updateForm(e, f) {
+  const at = formOrigin(f);
+  place(e, at.left, at.top, f.width, f.height);
+  e.setAttribute("aria-label", f.caption);
+  e.setAttribute("aria-modal", String(f.modal));
+  const bar = e.querySelector(".bar");
+  place(bar, 0, 0, f.insideWidth, f.captionHeight);
+  bar.querySelector(".title").textContent = f.caption;
+  const client = e.querySelector(".client");
+  place(client, 0, f.captionHeight, f.insideWidth, f.insideHeight);
+  client.style.background = f.back;
+  client.style.color = f.color;
+  client.style.fontSize = f.font.size + "pt";
+  client.style.backgroundImage = f.picture >= 0 ? `url(${picture(f.picture)})` : "";
+  client.style.backgroundSize = f.stretch ? "100% 100%" : "";
+  client.style.backgroundRepeat = "no-repeat";
+  client.style.backgroundPosition = "center";
+  const seen = new Set();
+  for (const c of f.controls) {
+    seen.add(c.name);
+    let ce = client.querySelector(`:scope > [data-name="${CSS.escape(c.name)}"]`);
+    if (ce && ce.dataset.kind !== c.kind) { ce.remove(); ce = null; }
+    if (!ce) {
+      ce = makeControl(f.name, c);
+      ce.dataset.kind = c.kind;
+      client.append(ce);
+    }
+    updateControl(f.name, ce, c);
+  }
+  for (const ce of [...client.children]) if (!seen.has(ce.dataset.name)) ce.remove();
+}
+
+function controlLabel(c) {
+  return c.caption || c.tip || c.name;
+}
+
+function makeControl(form, c) {
+  const roles = { label: "note", button: "button", textbox: "textbox", listbox: "listbox", combobox: "combobox",
+    checkbox: "checkbox", option: "radio", frame: "group", image: "img", listview: "grid", treeview: "tree",
+    datepicker: "group" };
+  const e = el(c.kind === "button" ? "button" : "div", "control " + c.kind, { "data-name": c.name, role: roles[c.kind] || "group" });
+  if (c.kind === "button") e.type = "button";
+  const name = c.name;
+  // Real mouse moves and presses, for the picture buttons' hover and pressed looks.
+  e.addEventListener("mousemove", (ev) => {
+    ev.stopPropagation();
+    const key = form + "/" + name;
+    if (hovered !== key) { hovered = key; inForm(form, "mousemove", name); }
+  });
+  e.addEventListener("mousedown", (ev) => {
+    if (ev.button !== 0) return;
+    if (["button", "image", "label"].includes(c.kind)) inForm(form, "mousedown", name);
+  });
+  switch (c.kind) {
+  case "button": case "image": case "label": case "frame":
+    e.addEventListener("click", (ev) => { if (ev.target.closest(".control") === e) inForm(form, "click", name); });
+    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
+    break;
+  case "textbox":
+    e.tabIndex = -1;
+    e.addEventListener("mousedown", (ev) => {
+      ev.preventDefault();
+      if (!(focus && focus.form === form && focus.control === name)) inForm(form, "click", name);
+      focus = { form, control: name };
+      placeKeys();
+    });
+    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
+    break;
+  case "checkbox":
+    e.addEventListener("click", () => inForm(form, e.getAttribute("aria-checked") === "true" ? "uncheck" : "check", name));
+    break;
+  case "option":
+    e.addEventListener("click", () => inForm(form, "check", name));
+    break;
+  case "listbox": case "listview": case "treeview":
+    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
+    e.addEventListener("mousedown", () => { focus = { form, control: name }; placeKeys(); });
+    break;
+  case "combobox":
+    e.addEventListener("mousedown", (ev) => {
+      if (ev.target.closest(".list")) return;
+      ev.preventDefault();
+      focus = { form, control: name };
+      placeKeys();
+      if (ev.target.classList.contains("drop")) toggleList(form, e);
+    });
+    break;
+  case "datepicker": {
+    const input = el("input", "", { type: "date", "aria-label": c.tip || c.name });
+    input.addEventListener("change", () => { if (input.value) inForm(form, "set", name, input.value); });
+    input.addEventListener("keydown", (ev) => {
+      const code = keyCodeOf(ev);
+      if (code === 13 || code === 27 || code === 9) {
+        ev.preventDefault();
+        ev.stopPropagation();
+        const send = () => inForm(form, "key", name, String(code), String(shiftOf(ev)));
+        // A date typed but not yet sent goes first.
+        if (input.value && input.value !== input.dataset.date) inForm(form, "set", name, input.value).then(send);
+        else send();
+      }
+    });
+    e.append(input);
+    break;
+  }
+  }
+  return e;
+}
+
+function toggleList(form, e) {
+  const open = e.querySelector(".list");
+  if (open) { open.remove(); return; }
+  const c = JSON.parse(e.dataset.control);
+  const list = el("div", "list", { role: "listbox" });
+  const r = e.getBoundingClientRect();
+  list.style.left = r.left + "px";
+  list.style.top = r.bottom + "px";
+  list.style.minWidth = r.width + "px";
+  for (const row of c.rows) {
+    const item = el("div", "row", { role: "option", "aria-label": row[0], "data-name": row[0] });
+    item.textContent = row.join("  ");
+    item.addEventListener("click", () => { list.remove(); inForm(form, "pick", c.name, text(row[0])); });
+    list.append(item);
+  }
+  e.append(list);
+}
+
+function fontCss(e, font) {
+  e.style.fontSize = font.size + "pt";
+  e.style.fontWeight = font.bold ? "bold" : "normal";
+  e.style.fontStyle = font.italic ? "italic" : "normal";
+  e.style.textDecoration = font.underline ? "underline" : "none";
+}
+
+function setImg(e, id, stretch, w, h) {
+  let img = e.querySelector(":scope > img");
+  if (id < 0) { if (img) img.remove(); return; }
+  if (!img) { img = el("img", "", { alt: "" }); e.prepend(img); }
+  const src = picture(id);
+  if (img.getAttribute("src") !== src) img.setAttribute("src", src);
+  if (stretch) { img.style.cssText = "position:absolute;left:0;top:0;width:100%;height:100%"; }
+  else if (e.classList.contains("image")) img.style.cssText = "position:absolute;left:0;top:0";
+  else img.style.cssText = "position:absolute;left:50%;top:50%;transform:translate(-50%,-50%)";
+}
+
+function updateControl(form, e, c) {
+  e.hidden = !c.visible;
+  place(e, c.left, c.top, c.width, c.height);
+  e.dataset.control = JSON.stringify(c);
+  e.setAttribute("aria-label", controlLabel(c));
+  e.setAttribute("aria-disabled", String(!c.enabled));
+  if (c.tip) e.title = c.tip;
+  fontCss(e, c.font);
+  e.style.color = c.color;
+  if (c.kind !== "button") e.style.background = c.back || "transparent";
+  if (!["button", "frame", "checkbox", "option"].includes(c.kind)) applyEffect(e, c.effect, c.border ? "#000" : null);
+  switch (c.kind) {
+  case "label": {
+    e.textContent = "";
+    setImg(e, c.picture, c.stretch);
+    const t = el("div");
+    t.style.cssText = "position:absolute;inset:2pt;white-space:pre-wrap";
+    t.style.textAlign = ["left", "left", "center", "right"][c.textAlign] || "left";
+    t.textContent = c.caption;
+    e.append(t);
+    break;
+  }
+  case "button":
+    e.style.backgroundColor = c.backColor;
+    e.textContent = "";
+    setImg(e, c.picture, false);
+    if (c.caption) { const t = el("span"); t.textContent = c.caption; t.style.position = "relative"; e.append(t); }
+    e.disabled = !c.enabled;
+    break;
+  case "textbox": {
+    const lines = el("div");
+    lines.style.cssText = "position:absolute;inset:0";
+    e.replaceChildren(lines);
+    const shown = c.multiLine ? c.shown.split("\n") : [c.shown.replace(/\n/g, " ")];
+    const caret = c.focus || (focus && focus.form === form && focus.control === c.name) ? c.selStart : undefined;
+    const at = drawLines(lines, shown, c.font.size,
+      { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign], caret });
+    if (at) { e.dataset.caretX = at.x; e.dataset.caretY = at.top; }
+    if (c.focus) focus = { form, control: c.name };
+    e.dataset.value = c.text;
+    break;
+  }
+  case "listbox": {
+    const rows = el("div", "rows");
+    c.rows.forEach((row, i) => {
+      const r = el("div", "row" + (c.selected[i] ? " selected" : ""), { role: "option", "aria-selected": String(!!c.selected[i]),
+        "data-name": row[0], "aria-label": row[0] });
+      r.textContent = row.join("  ");
+      r.addEventListener("click", () => inForm(form, "select", c.name, String(i)));
+      rows.append(r);
+    });
+    e.replaceChildren(rows);
+    break;
+  }
+  case "combobox": {
+    const open = e.querySelector(".list");
+    const t = el("div", "line");
+    t.style.cssText = "position:absolute;left:2pt;top:50%;transform:translateY(-50%);white-space:pre";
+    t.textContent = c.text;
+    const drop = el("div", "drop", { "aria-hidden": "true" });
+    drop.textContent = "▼";
+    e.replaceChildren(t, drop);
+    if (open) e.append(open);
+    e.dataset.value = c.text;
+    break;
+  }
+  case "checkbox": case "option": {
+    e.setAttribute("aria-checked", String(c.value));
+    const mark = el("span", "mark");
+    mark.textContent = c.value ? (c.kind === "checkbox" ? "✓" : "●") : "";
+    const t = el("span");
+    t.textContent = c.caption;
+    e.replaceChildren(mark, t);
+    break;
+  }
+  case "frame": {
+    let legend = e.querySelector(":scope > .legend");
+    if (!legend) { legend = el("span", "legend"); e.prepend(legend); }
+    legend.textContent = c.caption;
+    legend.hidden = !c.caption;
+    e.style.background = c.back || "transparent";
+    break;
+  }
+  case "image":
+    setImg(e, c.picture, c.stretch);
+    break;
+  case "listview": renderListView(form, e, c); break;
+  case "treeview": renderTree(form, e, c); break;
+  case "datepicker": {
+    const input = e.querySelector("input");
+    if (document.activeElement !== input || input.dataset.date !== c.date) input.value = c.date;
+    input.dataset.date = c.date;
+    input.setAttribute("data-name", c.name);
+    break;
+  }
+  }
+}
+
+function renderListView(form, e, c) {
+  const box = el("div", "rows");
+  const table = el("table");
+  if (c.view === 3 && c.columns.length) {
+    const widths = c.columns.map((col) => col.width + "pt");
+    if (!c.hideHeaders) {
+      const tr = el("tr");
+      c.columns.forEach((col, k) => { const th = el("th"); th.style.width = widths[k]; th.textContent = col.text; tr.append(th); });
+      table.append(tr);
+    }
+    c.items.forEach((item, i) => {
+      const tr = el("tr", item.selected ? "selected" : "", { role: "row", "aria-selected": String(item.selected),
+        "data-name": item.key || item.texts[0], "aria-label": item.texts[0] });
+      c.columns.forEach((col, k) => { const td = el("td"); td.style.width = widths[k]; td.textContent = item.texts[k] || ""; tr.append(td); });
+      tr.addEventListener("click", () => inForm(form, "select", c.name, String(i + 1)));
+      table.append(tr);
+    });
+  } else {
+    c.items.forEach((item, i) => {
+      const tr = el("tr", item.selected ? "selected" : "", { role: "row", "aria-selected": String(item.selected),
+        "data-name": item.key || item.texts[0], "aria-label": item.texts[0] });
+      const td = el("td");
+      td.textContent = item.texts[0];
+      tr.append(td);
+      tr.addEventListener("click", () => inForm(form, "select", c.name, String(i + 1)));
+      table.append(tr);
+    });
+  }
+  box.append(table);
+  e.replaceChildren(box);
+}
+
+function renderTree(form, e, c) {
+  const box = el("div", "rows");
+  for (const n of c.nodes) {
+    const r = el("div", "row" + (n.selected ? " selected" : ""), { role: "treeitem", "aria-selected": String(n.selected),
+      "aria-level": String(n.depth + 1), "data-name": n.key || n.text, "aria-label": n.text });
+    if (n.children) r.setAttribute("aria-expanded", String(n.expanded));
+    r.style.paddingLeft = (2 + n.depth * 12) + "pt";
+    r.textContent = (n.children ? (n.expanded ? "− " : "+ ") : "   ") + n.text;
+    r.addEventListener("click", () => inForm(form, "select", c.name, text(n.path)));
+    box.append(r);
+  }
+  e.replaceChildren(box);
+}
+
+// --- dialogs ---------------------------------------------------------------------------------------
+
+let dialogKey = "";
+
+function renderDialog(d) {
+  const box = document.getElementById("dialogs");
+  const key = JSON.stringify(d);
+  if (key === dialogKey) return;
+  dialogKey = key;
+  box.replaceChildren();
+  if (!d) return;
+  const e = el("div", "dialog", { role: d.kind === "message" ? "alertdialog" : "dialog", "aria-label": d.title,
+    "data-name": { message: "MsgBox", input: "InputBox", print: "PrintDialog", file: "FileDialog" }[d.kind] });
+  const bar = el("div", "bar");
+  bar.textContent = d.title;
+  const body = el("div", "body");
+  const buttons = el("div", "buttons");
+  const button = (name, caption, onClick) => {
+    const b = el("button", "", { type: "button", "data-name": name, "aria-label": caption });
+    b.textContent = caption;
+    b.addEventListener("click", onClick);
+    buttons.append(b);
+    return b;
+  };
+  let first = null;
+  if (d.kind === "message") {
+    const icons = { critical: "⛔", question: "❓", exclamation: "⚠", information: "ℹ" };
+    if (d.icon) { const i = el("div", "icon", { "aria-hidden": "true" }); i.textContent = icons[d.icon]; body.append(i); }
+    const p = el("div", "prompt");
+    p.textContent = d.prompt;
+    body.append(p);
+    for (const name of d.buttons) {
+      const b = button(name, name, () => act("answer", name));
+      first = first || b;
+    }
+  } else if (d.kind === "input") {
+    const col = el("div");
+    col.style.flex = "1";
+    const p = el("div", "prompt");
+    p.textContent = d.prompt;
+    const input = el("input", "", { type: "text", "data-name": "Text", "aria-label": d.prompt || "Text" });
+    input.value = d.default;
+    input.addEventListener("keydown", (ev) => {
+      if (ev.key === "Enter") { ev.preventDefault(); act("input", text(input.value)); }
+      if (ev.key === "Escape") { ev.preventDefault(); act("input-cancel"); }
+    });
+    col.append(p, input);
+    body.append(col);
+    button("OK", "OK", () => act("input", text(input.value)));
+    button("Cancel", "Cancel", () => act("input-cancel"));
+    first = input;
+  } else if (d.kind === "print") {
+    const p = el("div", "prompt");
+    p.textContent = "Print the sheet \u201c" + d.sheet + "\u201d";
+    body.append(p);
+    first = button("OK", "OK", () => act("print", "ok"));
+    button("Cancel", "Cancel", () => act("print", "cancel"));
+  } else if (d.kind === "file") {
+    const col = el("div");
+    const p = el("div", "prompt");
+    p.textContent = d.filter;
+    const input = el("input", "", { type: "file", "data-name": "File", "aria-label": d.title });
+    col.append(p, input);
+    body.append(col);
+    first = button("OK", "Open", () => {
+      const file = input.files[0];
+      if (!file) return notify("choose a file first");
+      post("/api/upload?name=" + encodeURIComponent(file.name), file);
+    });
+    button("Cancel", "Cancel", () => act("file-cancel"));
+  }
+  e.append(bar, body, buttons);
+  box.append(e);
+  if (first) first.focus();
+}
+
+// --- the keyboard ------------------------------------------------------------------------------------
+
+/// The hidden text area holds the browser's focus while a field or text box has the host's, so
+/// the input method composes there (next to the caret) and every key comes to this page.
+function placeKeys() {
+  const keys = document.getElementById("keys");
+  const target = focusTarget();
+  if (!target || (win && win.dialog)) {
+    keys.style.left = "-1000px";
+    return;
+  }
+  const r = target.getBoundingClientRect();
+  keys.style.left = r.left + "px";
+  keys.style.top = r.top + "px";
+  if (document.activeElement !== keys) keys.focus({ preventScroll: true });
+}
+
+function focusTarget() {
+  if (!focus) return null;
+  if (focus.field) return document.querySelector(`#shapes [data-name="${CSS.escape(focus.field)}"]`);
+  return document.querySelector(`#forms [data-name="${CSS.escape(focus.form)}"] [data-name="${CSS.escape(focus.control)}"]`);
+}
+
+function typeText(t) {
+  if (!t || !focus) return;
+  if (focus.field) act("type", focus.field, text(t));
+  else inForm(focus.form, "type", focus.control, text(t));
+}
+
+function pressKey(code, shift) {
+  if (focus.field) return act("key", focus.field, String(code), String(shift));
+  return inForm(focus.form, "key", focus.control, String(code), String(shift));
+}
+
+function setupKeys() {
+  const keys = document.getElementById("keys");
+  let composing = false;
+  keys.addEventListener("compositionstart", () => { composing = true; });
+  keys.addEventListener("compositionend", (e) => {
+    composing = false;
+    // What the input method commits goes in character by character, as typing does.
+    typeText(e.data);
+    keys.value = "";
+  });
+  keys.addEventListener("input", (e) => {
+    if (composing || e.isComposing) return;
+    if (e.inputType === "insertText" || e.inputType === "insertReplacementText") typeText(e.data);
+    keys.value = "";
+  });
+  keys.addEventListener("paste", (e) => {
+    e.preventDefault();
+    const t = e.clipboardData.getData("text/plain");
+    if (!t || !focus) return;
+    if (focus.field) act("paste", focus.field, text(t));
+    else inForm(focus.form, "paste", focus.control, text(t));
+  });
+  keys.addEventListener("keydown", (e) => {
+    if (e.isComposing || e.keyCode === 229 || !focus) return;
+    if (e.ctrlKey && (e.key === "v" || e.key === "V")) return;  // the paste event follows
+    if (e.ctrlKey && (e.key === "s" || e.key === "S")) return;  // the window's save
+    const code = keyCodeOf(e);
+    if (!code) return;
+    e.preventDefault();
+    if (code === 9 && focus.field) {
+      // Tab moves on to the next field, as the person reads the voucher: row by row.
+      const order = fieldsInOrder();
+      const i = order.indexOf(focus.field);
+      const next = order[(i + (e.shiftKey ? order.length - 1 : 1)) % order.length];
+      if (next && next !== focus.field) { focus = { field: next }; act("focus", next); }
+      return;
+    }
+    pressKey(code, shiftOf(e));
+  });
+}
+
+function setupWindow() {
+  document.addEventListener("keydown", (e) => {
+    if (e.ctrlKey && !e.altKey && (e.key === "s" || e.key === "S")) { e.preventDefault(); save(); }
+    if (e.altKey && e.key === "F8") { e.preventDefault(); runMacro(); }
+  });
+  const sheet = document.getElementById("sheet");
+  sheet.addEventListener("mousedown", (e) => {
+    hideMenu();
+    if (e.target.closest(".shape")) return;
+    leaveField();
+    document.getElementById("keys").blur();
+  });
+  sheet.addEventListener("contextmenu", (e) => {
+    if (e.target.closest(".shape")) return;
+    e.preventDefault();
+    showMenu(e.clientX, e.clientY);
+  });
+  document.addEventListener("mousedown", (e) => { if (!e.target.closest("#menu")) hideMenu(); }, true);
+  document.querySelector('[data-name="Save"]').addEventListener("click", save);
+  document.querySelector('[data-name="SaveAs"]').addEventListener("click", saveAs);
+  document.querySelector('[data-name="Macros"]').addEventListener("click", runMacro);
+  document.querySelector('[data-name="Quit"]').addEventListener("click", () => post("/api/quit", {}).then((r) => {
+    if (r.status === 200 && r.window && !r.window.dialog) setTimeout(() => fetch("/api/window").then((x) => { if (x.status === 410) ended(); }), 300);
+  }));
+  window.addEventListener("resize", () => { formKeys.clear(); if (win) render(win); });
+}
+
+async function save() {
+  if (win && win.workbook && !win.workbook.hasFile) return saveAs();
+  post("/api/save", {});
+}
+
+async function saveAs() {
+  const name = prompt("Save As: file name", win && win.workbook ? win.workbook.name : "");
+  if (!name) return;
+  let r = await post("/api/save-as", { name, replace: false });
+  if (r.status === 409 && /already exists/.test(r.message) && confirm(r.message + ". Replace it?"))
+    r = await post("/api/save-as", { name, replace: true });
+}
+
+function runMacro() {
+  const name = prompt("Macro name");
+  if (name) act("macro", text(name));
+}
+
+function showMenu(x, y) {
+  const menu = document.getElementById("menu");
+  const build = (items) => items.map((item) => {
+    const e = el("div", item.group ? "group" : "", { role: "menuitem", "data-name": item.caption, "aria-label": item.caption,
+      "aria-disabled": String(!item.enabled) });
+    e.append(document.createTextNode(item.caption + (item.items ? "  ▸" : "")));
+    if (item.items) {
+      const sub = el("div", "submenu", { role: "menu" });
+      sub.append(...build(item.items));
+      e.append(sub);
+    } else if (item.enabled) {
+      e.addEventListener("click", (ev) => { ev.stopPropagation(); hideMenu(); act("menu", text(item.caption)); });
+    }
+    return e;
+  });
+  menu.replaceChildren(...build(win.menu));
+  menu.style.left = x + "px";
+  menu.style.top = y + "px";
+  menu.hidden = !win.menu.length;
+}
+
+function hideMenu() { document.getElementById("menu").hidden = true; }
+
+setupKeys();
+setupWindow();
+post("/api/window");
