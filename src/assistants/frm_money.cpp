@@ -13,6 +13,7 @@ namespace {
 
 constexpr int16_t kEnter = 13;
 constexpr int16_t kEscape = 27;
+constexpr const char* kTooManyDigits = "输入金额不允许过亿！";
 
 bool isDigit(const std::string& c) {
     const int32_t code = vb::AscW(c);
@@ -72,9 +73,12 @@ void frmMoney::ShowMoney() {
     QXRShare::GetApp(QXRShare::xlApp());
     const int16_t n = QXRShare::X11Count();
     const std::string s = textBox("TextBox1").Text();
-    if (s.empty() || s == ".") return;
+    if (s.empty() || s == ".") {
+        toldGridTooSmall_ = false;
+        return;
+    }
     if (vb::Len(s) > n + 1) {
-        notice("输入金额不允许过亿！");
+        notice(kTooManyDigits);
         return;
     }
     const int32_t p = vb::InStr(s, ".");
@@ -84,7 +88,14 @@ void frmMoney::ShowMoney() {
     // writes nothing rather than a shifted amount.
     if (digits.size() > static_cast<size_t>(n)) return;
     const std::string amount = assistants::gridAmount(assistants::digitGrid(digits, n));
-    assistants::writeAmountFields(digits, amount, QXRShare::MoneyToDx(vb::Variant(amount)));
+    const assistants::GridFit fit = assistants::writeAmountFields(digits, amount, QXRShare::MoneyToDx(vb::Variant(amount)));
+    // A smaller second grid is left empty; the person hears of it once, not on every key.
+    if (fit == assistants::GridFit::AllGroups) {
+        toldGridTooSmall_ = false;
+    } else if (!toldGridTooSmall_) {
+        toldGridTooSmall_ = true;
+        notice(kTooManyDigits);
+    }
 }
 
 void frmMoney::TextBox1_DblClick(vb::ReturnBoolean&) { textBox("TextBox1").setText(""); }

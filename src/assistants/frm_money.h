@@ -27,6 +27,10 @@ public:
     void UserForm_DblClick(vb::ReturnBoolean& Cancel);
     /// Esc closes; Enter closes too, emptying the amount fields when the box is empty.
     void TextBox1_KeyDown(vb::ReturnInteger& KeyCode, int16_t Shift);
+
+private:
+    // Whether the person was told that a gridded amount is too small for the amount typed.
+    bool toldGridTooSmall_ = false;
 };
 
 /// The amount form's design values.

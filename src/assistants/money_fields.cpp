@@ -33,17 +33,6 @@ bool cashChosen() {
     return false;
 }
 
-// Every group is written by digit place, counted from its own 分 cell. For groups of one size
-// that is the cell position in the first group's grid; a group of another size still gets each
-// digit in its own place, as the change procedures' copies between cells of the same place
-// expect: writing such a group by position would have those copies overwrite the other groups.
-std::map<std::string, int32_t> groupSizes(const std::vector<std::shared_ptr<host::OLEObject>>& objects) {
-    std::map<std::string, int32_t> sizes;
-    for (const auto& o : objects)
-        if (core::isInputField(*o) && NamePart(o->Name(), 1) == "X11") ++sizes[NamePart(o->Name(), 3)];
-    return sizes;
-}
-
 } // namespace
 
 void clearAmountFields() {
@@ -51,14 +40,25 @@ void clearAmountFields() {
         if (core::isInputField(*o) && isAmountType(NamePart(o->Name(), 1))) write(*o, "");
 }
 
-void writeAmountFields(const std::vector<std::string>& digits, const std::string& amount, const std::string& capital) {
+GridFit writeAmountFields(const std::vector<std::string>& digits, const std::string& amount, const std::string& capital) {
     const auto objects = core::sheetObjects();
-    const std::map<std::string, int32_t> sizes = groupSizes(objects);
+    // Every group is written by digit place, counted from its own 分 cell: for groups of one size
+    // that is the cell position in the first group's grid, and a group of another size gets
+    // each digit in its own place.
+    const std::map<std::string, int32_t> sizes = core::amountGridSizes(objects);
+    GridFit fit = GridFit::AllGroups;
     for (const auto& o : objects) {
         if (!core::isInputField(*o)) continue;
         const std::string type = NamePart(o->Name(), 1);
         if (type == "X11") {
-            const int32_t place = sizes.at(NamePart(o->Name(), 3)) - static_cast<int32_t>(vb::Val(NamePart(o->Name(), 2)));
+            const int32_t size = sizes.at(NamePart(o->Name(), 3));
+            // A grid that cannot hold every digit would show a smaller amount that reads as real.
+            if (static_cast<size_t>(size) < digits.size()) {
+                fit = GridFit::SomeGroupTooSmall;
+                write(*o, "");
+                continue;
+            }
+            const int32_t place = size - static_cast<int32_t>(vb::Val(NamePart(o->Name(), 2)));
             write(*o, placeText(digits, place));
         } else if (type == "xxje") {
             write(*o, "￥" + amount);
@@ -68,6 +68,7 @@ void writeAmountFields(const std::vector<std::string>& digits, const std::string
             write(*o, cashChosen() ? core::kCashPrefix + capital : capital);
         }
     }
+    return fit;
 }
 
 } // namespace assistants

@@ -1,5 +1,6 @@
 #include "core/legality_check.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,13 +21,14 @@ namespace {
 
 constexpr const char* kTextBox = "Forms.TextBox.1";
 constexpr const char* kCrLf = "\r\n";
+constexpr const char* kAmountMissing = "金额栏位未填写！";
 
 // The rule cells A2 to A5 of a voucher sheet, in the order the check reads them.
 enum RuleCell { A2, A3, A4, A5, kRuleCells };
 constexpr const char* kRuleAddress[kRuleCells] = {"A2", "A3", "A4", "A5"};
 
 /// What a field's type asks of it beyond the print area.
-enum class TypeRule { None, AmountInWords, RadioOption, WholePassword, PasswordCell, Mandatory };
+enum class TypeRule { None, GridCell, AmountInWords, RadioOption, WholePassword, PasswordCell, Mandatory };
 
 struct TypeRow {
     const char* type;
@@ -35,7 +37,7 @@ struct TypeRow {
 
 // Types not listed here must be filled unless a rule cell excuses them.
 constexpr TypeRow kTypeRules[] = {
-    {"X11", TypeRule::None},           {"xxje", TypeRule::None},
+    {"X11", TypeRule::GridCell},       {"xxje", TypeRule::None},
     {"dxje", TypeRule::AmountInWords}, {"dx", TypeRule::RadioOption},
     {"zfmm", TypeRule::WholePassword}, {"Z16", TypeRule::PasswordCell},
 };
@@ -89,6 +91,8 @@ struct CheckState {
     std::map<double, RadioGroup> groups;
     bool radioMet = false;
     bool passwordCellEmpty = false;
+    // Per gridded-amount group: whether any of its cells shows something.
+    std::map<std::string, bool> gridShows;
 
     void add(const std::string& finding) { findings += kCrLf + finding; }
 };
@@ -115,8 +119,13 @@ void checkField(host::OLEObject& o, const RuleCells& rules, CheckState& state) {
 
     switch (ruleOf(QXRShare::NamePart(name, 1))) {
     case TypeRule::None: break;
+    case TypeRule::GridCell: {
+        bool& shows = state.gridShows[QXRShare::NamePart(name, 3)];
+        shows = shows || !text.empty();
+        break;
+    }
     case TypeRule::AmountInWords:
-        if (text.empty()) state.add("金额栏位未填写！");
+        if (text.empty()) state.add(kAmountMissing);
         break;
     case TypeRule::RadioOption: {
         state.radioMet = true;
@@ -139,6 +148,12 @@ void checkField(host::OLEObject& o, const RuleCells& rules, CheckState& state) {
 }
 
 void checkVoucherRules(const RuleCells& rules, CheckState& state) {
+    // A grid too small for the amount is left empty while a larger one shows it.
+    const bool someGridShows = std::any_of(state.gridShows.begin(), state.gridShows.end(),
+                                           [](const auto& group) { return group.second; });
+    if (someGridShows)
+        for (const auto& [group, shows] : state.gridShows)
+            if (!shows) state.add(kAmountMissing);
     for (const PairRule& rule : kPairRules)
         if (state.flags[rule.chosen] && state.flags[rule.other] == rule.otherFilledBreaks)
             state.add("【" + rules.shown(rule.chosen) + "】栏位被选中时，【" + rules.shown(rule.other) + rule.tail);

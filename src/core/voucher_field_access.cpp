@@ -28,6 +28,13 @@ host::OLEObject& namedObject(const std::string& name) {
 
 host::Field& namedTextBox(const std::string& name) { return textBoxOf(namedObject(name)); }
 
+std::map<std::string, int32_t> amountGridSizes(const std::vector<std::shared_ptr<host::OLEObject>>& objects) {
+    std::map<std::string, int32_t> sizes;
+    for (const auto& o : objects)
+        if (isInputField(*o) && QXRShare::NamePart(o->Name(), 1) == "X11") ++sizes[QXRShare::NamePart(o->Name(), 3)];
+    return sizes;
+}
+
 std::string activeCellText(const std::string& address) {
     return QXRShare::activeSheet().Range(address)->Value().toString();
 }

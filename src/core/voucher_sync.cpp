@@ -1,6 +1,8 @@
 // Same-field copies and the detail amounts with their totals.
 #include "core/qxr_voucher.h"
 
+#include <map>
+
 #include "core/qxr_share.h"
 #include "core/voucher_field_access.h"
 #include "platform/host/field.h"
@@ -45,6 +47,14 @@ void cleanAmount(host::Field& field) {
     }
 }
 
+// Cells of one digit place are copies only between grids of one size. A smaller grid that
+// cannot hold the amount stays empty, which the copies from a larger grid would undo, filling it
+// with part of the amount; the amount form writes each grid by place itself.
+bool sameSizedGrids(const std::map<std::string, int32_t>& sizes, const std::string& a, const std::string& b) {
+    const auto x = sizes.find(NamePart(a, 3)), y = sizes.find(NamePart(b, 3));
+    return x != sizes.end() && y != sizes.end() && x->second == y->second;
+}
+
 } // namespace
 
 void QXRVoucher::SyncText(const std::string& tName) {
@@ -52,8 +62,11 @@ void QXRVoucher::SyncText(const std::string& tName) {
     if (!vb::Trim(core::activeCellText("E2")).empty()) return;
     const std::string display = NamePart(tName, 0);
     const std::string type = NamePart(tName, 1);
-    for (const auto& o : core::sheetObjects()) {
+    const auto objects = core::sheetObjects();
+    const std::map<std::string, int32_t> gridSizes = type == "X11" ? core::amountGridSizes(objects) : std::map<std::string, int32_t>{};
+    for (const auto& o : objects) {
         if (!core::isInputField(*o) || NamePart(o->Name(), 0) != display || NamePart(o->Name(), 1) != type) continue;
+        if (!gridSizes.empty() && !sameSizedGrids(gridSizes, tName, o->Name())) continue;
         // Read anew for every copy: a nested change procedure may have changed it meanwhile.
         const std::string text = core::namedTextBox(tName).Text();
         core::textBoxOf(*o).setText(text);

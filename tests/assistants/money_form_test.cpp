@@ -267,8 +267,35 @@ TEST_F(MoneyTest, AGroupOfAnotherSizeGetsEachDigitInItsOwnPlace) {
     typeAmount("1234.5");
     EXPECT_EQ(grid(1), "123450");
     EXPECT_EQ(grid(2), "·￥123450");
-    EXPECT_EQ(grid(3), "3450") << "a smaller grid shows what its places hold";
+    EXPECT_EQ(grid(3), "····") << "a grid never shows part of an amount";
     EXPECT_EQ(v.text("小写金额_xxje_1"), "￥1234.50");
+}
+
+// A second grid with fewer places than the amount has digits stays empty, and the person is told
+// once each time the amount outgrows it.
+TEST_F(MoneyTest, AGridTooSmallForTheAmountStaysEmptyAndThePersonIsTold) {
+    addGrid(1, 12);
+    addGrid(2, 11);
+    v.add({.name = "小写金额_xxje_1"});
+    v.add({.name = "大写金额_dxje_1"});
+    openFrom("小写金额_xxje_1", [&] {
+        amountBox().userType("1234567890.12");
+        EXPECT_EQ(grid(1), "123456789012");
+        EXPECT_EQ(grid(2), "···········");
+        EXPECT_EQ(v.text("小写金额_xxje_1"), "￥1234567890.12");
+        EXPECT_EQ(f.user.msgBoxPrompts(), std::vector<std::string>{"输入金额不允许过亿！"});
+        EXPECT_EQ(f.user.lastMsgBox().title, "提示");
+        EXPECT_EQ(f.user.lastMsgBox().buttons, vb::mb::OKOnly);
+
+        amountBox().userDblClick();
+        amountBox().userType("123456789");  // nine integer digits fit eleven cells
+        EXPECT_EQ(grid(2), "123456789" "00");
+        EXPECT_EQ(f.user.msgBoxes().size(), 1u);
+        amountBox().userType("0");
+        EXPECT_EQ(grid(2), "···········");
+        EXPECT_EQ(f.user.msgBoxes().size(), 2u);
+        amountBox().userKeyDown(kEscape);
+    });
 }
 
 // A grid from 十亿 takes ten integer digits, past the largest 32-bit whole number.

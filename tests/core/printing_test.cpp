@@ -21,17 +21,18 @@ using vb::MsgResult;
 
 const std::string kQuestionEnd = "\r\n\r\n确定继续打印？";
 
-struct PrintingTest : ::testing::Test {
+/// A voucher sheet with its print area and clearing switched on, for one case.
+struct PrintingSheet {
     AddinFixture f{{"参数管理", "电汇凭证"}};
     QXRVoucher voucher;
 
-    host::Worksheet& voucherSheet() { return f.host.sheet("电汇凭证"); }
-    host::Worksheet& param() { return f.host.sheet("参数管理"); }
-    void SetUp() override {
+    PrintingSheet() {
         voucherSheet().Activate();
         voucherSheet().PageSetup().setPrintArea("$A$1:$Z$40");
         param().Range("F6")->setValue(vb::Variant(int32_t{1}));
     }
+    host::Worksheet& voucherSheet() { return f.host.sheet("电汇凭证"); }
+    host::Worksheet& param() { return f.host.sheet("参数管理"); }
     void rule(const char* cell, const char* text) { voucherSheet().Range(cell)->setValue(vb::Variant(text)); }
     std::shared_ptr<host::OLEObject> framed(const qxtest::FieldSpec& spec) {
         auto o = addField(voucherSheet(), spec);
@@ -57,6 +58,8 @@ struct PrintingTest : ::testing::Test {
         return "";
     }
 };
+
+struct PrintingTest : ::testing::Test, PrintingSheet {};
 
 TEST_F(PrintingTest, AVoucherWithoutFindingsGoesStraightToThePrintDialogAndIsClearedAfter) {
     framed({.name = "付款人全称_fkrmc_1", .text = "某某公司"});
@@ -129,6 +132,38 @@ TEST_F(PrintingTest, TheFindingsComeInTheirOrderAndNoSkipsTheDialog) {
     EXPECT_EQ(border("收款人全称_skrmc_1"), host::fmBorderStyleSingle);
     EXPECT_EQ(colour(), QXRShare::kCellsHidden);
     EXPECT_EQ(selected(), "$A$1");
+}
+
+// A gridded amount too small for the amount is left empty by the amount form: the check must not
+// let such a voucher pass. A voucher whose only grid is empty has nothing to compare it with.
+TEST(PrintingRules, AGridLeftEmptyBesideAGivenAmountIsReported) {
+    struct Case {
+        const char* what;
+        const char* grid1;
+        const char* grid2;
+        const char* digits;
+        const char* findings;
+    } cases[] = {
+        {"second grid empty", "12", "", "￥1.2", "\r\n金额栏位未填写！"},
+        {"both grids show it", "12", "12", "￥1.2", ""},
+        {"no amount anywhere", "", "", "", "\r\n金额栏位未填写！"},  // the empty capital amount alone
+        {"first grid empty", "", "12", "￥1.2", "\r\n金额栏位未填写！"},
+    };
+    for (const Case& c : cases) {
+        PrintingSheet t;
+        const std::string words = *c.digits ? "壹角贰分" : "";
+        t.framed({.name = "大写金额_dxje_1", .text = words});
+        t.framed({.name = "小写金额_xxje_1", .text = c.digits});
+        for (int group = 1; group <= 2; ++group) {
+            const std::string cells = group == 1 ? c.grid1 : c.grid2;
+            t.framed({.name = "角_X11_1_" + std::to_string(group), .text = cells.empty() ? "" : cells.substr(0, 1)});
+            t.framed({.name = "分_X11_2_" + std::to_string(group), .text = cells.empty() ? "" : cells.substr(1, 1)});
+        }
+        if (*c.findings) t.f.user.answerMsgBox(MsgResult::No);
+        else t.f.user.answerPrint(PrintAnswer::Cancel).answerMsgBox(MsgResult::Cancel);
+        t.voucher.PrintBT();
+        EXPECT_EQ(t.findings(), c.findings) << c.what;
+    }
 }
 
 TEST_F(PrintingTest, YesAndACancelledDialogStillLeadToTheClearingQuestion) {

@@ -54,6 +54,20 @@ TEST_F(SyncTest, APasswordCellCopiesIntoItsPositionInEveryGroup) {
     for (const char* other : {"支付密码2_Z16_2_1", "支付密码2_Z16_2_2", "支付密码4_Z16_4_2"}) EXPECT_EQ(v.text(other), "") << other;
 }
 
+// A digit place of one grid copies into the same place of every grid of its size; a grid of
+// another size is written by the amount form itself, and may have to stay empty.
+TEST_F(SyncTest, AGridCellCopiesOnlyIntoGridsOfItsSize) {
+    for (int group : {1, 2})
+        for (const char* cell : {"元_X11_1_", "角_X11_2_", "分_X11_3_"}) v.add({.name = cell + std::to_string(group)});
+    for (const char* cell : {"十_X11_1_3", "元_X11_2_3", "角_X11_3_3", "分_X11_4_3"}) v.add({.name = cell});
+    v.field("角_X11_2_1").userType("5");
+    EXPECT_EQ(v.text("角_X11_2_2"), "5");
+    EXPECT_EQ(v.text("角_X11_3_3"), "") << "a grid of four cells is no copy of one of three";
+    v.field("元_X11_2_3").userType("8");
+    EXPECT_EQ(v.text("元_X11_1_1"), "");
+    EXPECT_EQ(v.text("元_X11_1_2"), "");
+}
+
 enum class Entry { Typed, Pasted };
 
 TEST_F(SyncTest, DetailAmountKeepsDigitsAndOnePoint) {
