@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libsodium-dev libcairo2-dev libpango1.0-dev libjpeg-dev
   fonts-noto-cjk poppler-utils
   libcpp-httplib-dev libfontconfig-dev
+  cups-daemon cups-client cups-filters
 )
 
 missing=()

@@ -18,7 +18,9 @@ namespace user {
 namespace {
 
 print::Destination printDestination(const store::PrintDestination& d) {
-    if (d.kind == store::PrintDestination::Kind::Queue) return print::Destination::queue(d.target);
+    // A job for a queue waits in the print folder a fresh settings file would name.
+    if (d.kind == store::PrintDestination::Kind::Queue)
+        return print::Destination::queue(d.target, store::defaultPrintFolder());
     return print::Destination::folder(d.target);
 }
 

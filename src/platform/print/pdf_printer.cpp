@@ -1,50 +1,20 @@
 #include "platform/print/pdf_printer.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
+#include "platform/host/page_setup.h"
 #include "platform/host/worksheet.h"
 #include "platform/print/job_files.h"
 #include "platform/print/page_render.h"
-#include "platform/print/print_queue.h"
+#include "platform/print/paper_size.h"
 #include "platform/vb/date_time.h"
 #include "platform/vb/error.h"
 #include "platform/vb/user.h"
 
 namespace print {
 
-namespace {
-
-/// A private folder under the system's temporary folder, removed with what it holds.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qxrvch-print-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw vb::VbError(vb::Err::HostError,
-                              std::string("PrintOut method of Worksheet class failed: ") + std::strerror(errno));
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-} // namespace
-
-PdfPrinter::PdfPrinter(Destination destination, std::string lpProgram)
-    : destination_(std::move(destination)), lpProgram_(std::move(lpProgram)) {
+PdfPrinter::PdfPrinter(Destination destination, QueueCommands commands)
+    : destination_(std::move(destination)), commands_(std::move(commands)) {
     if (destination_.kind == Destination::Kind::Queue && !isSafeQueueName(destination_.target))
         throw std::invalid_argument("print queue name \"" + destination_.target +
                                     "\" refused: use letters, digits, \"_\", \"-\" and \".\", not starting with \"-\"");
@@ -54,7 +24,7 @@ void PdfPrinter::print(host::Worksheet& sheet) {
     const std::string pdf = renderSheetPdf(sheet);
     const std::string stem = jobStem(sheet.Name(), vb::Now());
     if (destination_.kind == Destination::Kind::Queue) {
-        printToQueue(stem, pdf);
+        printToQueue(sheet, stem, pdf);
         return;
     }
     const std::filesystem::path file = writeNewFile(destination_.target, stem, ".pdf", pdf);
@@ -62,12 +32,21 @@ void PdfPrinter::print(host::Worksheet& sheet) {
     vb::currentUser().note("print: " + file.string());
 }
 
-void PdfPrinter::printToQueue(const std::string& stem, const std::string& pdf) {
-    ScratchFolder scratch;
-    const std::filesystem::path file = writeNewFile(scratch.path(), stem, ".pdf", pdf);
-    // lp hands the file to the spooler before it returns, so the scratch copy may go then.
-    const std::string request = submitToQueue(lpProgram_, destination_.target, stem, file);
-    vb::currentUser().note("print: queue " + destination_.target + ": " + stem +
+void PdfPrinter::printToQueue(host::Worksheet& sheet, const std::string& stem, const std::string& pdf) {
+    const std::filesystem::path file = writeNewFile(destination_.folderForQueue, stem, ".pdf", pdf);
+    const host::PageSetupState& setup = sheet.PageSetup().state();
+    const QueueJob job{destination_.target, sheet.Name(), mediaName(setup.PaperSize), setup.Orientation};
+    std::string request;
+    try {
+        request = submitToQueue(commands_, job, file);
+    } catch (const vb::VbError& e) {
+        files_.push_back(file);
+        throw vb::VbError(e.number(), e.description() + " (the printout is kept as " + file.string() + ")");
+    }
+    // lp hands the file to the spooler before it returns, so the waiting copy may go now.
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    vb::currentUser().note("print: queue " + destination_.target + ": " + sheet.Name() +
                            (request.empty() ? "" : " (" + request + ")"));
 }
 

@@ -1,13 +1,8 @@
 #include "platform/print/print_queue.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sstream>
 
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
+#include "platform/print/system_command.h"
 #include "platform/vb/error.h"
 
 namespace print {
@@ -30,19 +25,45 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-/// Closes both ends of a pipe that are still open when it goes out of scope.
-struct Pipe {
-    int fds[2] = {-1, -1};
-    ~Pipe() {
-        for (int fd : fds)
-            if (fd >= 0)
-                ::close(fd);
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+/// What a command said on its standard error, as one line without the command's own name.
+std::string reasonOf(const CommandResult& result, const std::string& program) {
+    std::istringstream lines(result.err);
+    std::string reason;
+    const std::string name = std::filesystem::path(program).filename().string() + ": ";
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (startsWith(line, name))
+            line = trimmed(line.substr(name.size()));
+        if (startsWith(line, "Error - "))
+            line = line.substr(8);
+        if (!line.empty())
+            reason += (reason.empty() ? "" : " ") + line;
     }
-    void closeEnd(int i) {
-        ::close(fds[i]);
-        fds[i] = -1;
+    if (!reason.empty())
+        return reason;
+    if (result.status == 127)
+        return program + " could not be run";
+    return program + " ended with status " + std::to_string(result.status);
+}
+
+/// Whether a line of the report starts with `head`; the indented lines under it, the print
+/// system's reason for that state, go to `reason`.
+bool findState(const std::string& report, const std::string& head, std::string& reason) {
+    std::istringstream lines(report);
+    bool found = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (found) {
+            if (line.empty() || (line[0] != '\t' && line[0] != ' '))
+                break;
+            reason += (reason.empty() ? "" : " ") + trimmed(line);
+        } else if (startsWith(line, head)) {
+            found = true;
+        }
     }
-};
+    return found;
+}
 
 } // namespace
 
@@ -55,49 +76,54 @@ bool isSafeQueueName(std::string_view name) {
     return true;
 }
 
-std::string submitToQueue(const std::string& program, const std::string& queue, const std::string& title,
-                          const std::filesystem::path& file) {
-    if (!isSafeQueueName(queue))
-        printFailed("the print queue name \"" + queue + "\" is not a plain queue name");
-    std::vector<std::string> args = {program, "-d", queue, "-t", title, "--", file.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
+std::vector<std::string> lpArguments(const QueueJob& job, const std::filesystem::path& file) {
+    const bool landscape = job.orientation == host::Orientation::Landscape;
+    return {"-d", job.queue,
+            "-t", job.title,
+            "-n", "1",
+            "-o", "media=" + job.media,
+            "-o", landscape ? "orientation-requested=4" : "orientation-requested=3",
+            "-o", "print-scaling=none",
+            "-o", "position=top-left",
+            "--", file.string()};
+}
 
-    Pipe out;
-    if (::pipe2(out.fds, O_CLOEXEC) != 0)
-        printFailed(std::string("pipe: ") + std::strerror(errno));
-    const pid_t child = ::fork();
-    if (child < 0)
-        printFailed(std::string("fork: ") + std::strerror(errno));
-    if (child == 0) {
-        // Only async-signal-safe calls between fork and exec.
-        ::dup2(out.fds[1], STDOUT_FILENO);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
+std::string queueRefusal(const std::string& queue, const std::string& lpstatReport) {
+    std::vector<std::string> refusals;
+    const auto add = [&](const std::string& state, const std::string& reason) {
+        refusals.push_back("the print queue " + queue + " is " + state + (reason.empty() ? "" : ": " + reason));
+    };
+    std::string reason;
+    if (findState(lpstatReport, "printer " + queue + " disabled", reason))
+        add("stopped", reason);
+    reason.clear();
+    if (findState(lpstatReport, queue + " not accepting requests", reason))
+        add("not accepting jobs", reason);
+    std::string all;
+    for (const std::string& r : refusals)
+        all += (all.empty() ? "" : "; ") + r;
+    return all;
+}
+
+std::string submitToQueue(const QueueCommands& commands, const QueueJob& job, const std::filesystem::path& file) {
+    if (!isSafeQueueName(job.queue))
+        printFailed("the print queue name \"" + job.queue + "\" is not a plain queue name");
+    // A stopped queue would take the job and hold it; it must not come out of the printer
+    // later, after the person has printed the voucher again elsewhere. When lpstat cannot tell
+    // (a queue it does not know, no print system), lp is asked all the same and says why not.
+    const CommandResult state = runCommand({commands.lpstat, "-p", job.queue, "-a", job.queue});
+    if (state.succeeded()) {
+        const std::string refusal = queueRefusal(job.queue, state.out);
+        if (!refusal.empty())
+            printFailed(refusal);
     }
-    out.closeEnd(1);
-    std::string said;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::read(out.fds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        said.append(buffer, static_cast<size_t>(n));
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            printFailed(std::string("waitpid: ") + std::strerror(errno));
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
-        printFailed(program + " could not be run");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        printFailed(program + " refused the job for queue " + queue);
-    return trimmed(said);
+    std::vector<std::string> argv = {commands.lp};
+    for (std::string& a : lpArguments(job, file))
+        argv.push_back(std::move(a));
+    const CommandResult submitted = runCommand(argv);
+    if (!submitted.succeeded())
+        printFailed("the print queue " + job.queue + " refused the job: " + reasonOf(submitted, commands.lp));
+    return trimmed(submitted.out);
 }
 
 } // namespace print
