@@ -8,16 +8,12 @@
 #include <cstring>
 
 #include "platform/vb/date_time.h"
-#include "platform/vb/error.h"
+#include "platform/print/print_error.h"
 #include "platform/vb/utf8.h"
 
 namespace print {
 
 namespace {
-
-[[noreturn]] void printFailed(const std::string& why) {
-    throw vb::VbError(vb::Err::HostError, "PrintOut method of Worksheet class failed: " + why);
-}
 
 bool keptInFileName(char32_t c) {
     if (c >= 0xA0)

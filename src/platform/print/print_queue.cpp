@@ -3,15 +3,11 @@
 #include <sstream>
 
 #include "platform/print/system_command.h"
-#include "platform/vb/error.h"
+#include "platform/print/print_error.h"
 
 namespace print {
 
 namespace {
-
-[[noreturn]] void printFailed(const std::string& why) {
-    throw vb::VbError(vb::Err::HostError, "PrintOut method of Worksheet class failed: " + why);
-}
 
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||

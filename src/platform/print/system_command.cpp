@@ -8,17 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/vb/error.h"
+#include "platform/print/print_error.h"
 
 extern char** environ;
 
 namespace print {
 
 namespace {
-
-[[noreturn]] void printFailed(const std::string& why) {
-    throw vb::VbError(vb::Err::HostError, "PrintOut method of Worksheet class failed: " + why);
-}
 
 /// Closes the ends of a pipe that are still open when it goes out of scope.
 struct Pipe {
