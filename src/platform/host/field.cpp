@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/host/control_events.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/ole_object.h"
 #include "platform/host/shape.h"
 #include "platform/host/shapes.h"
@@ -122,6 +123,8 @@ FieldState Field::state() const {
 void Field::setText(const std::string& text) {
     if (text == text_)
         return;
+    if (!limits::kFieldText.holds(vb::countCodePoints(text)))
+        invalidValue();
     text_ = text;
     // Code puts the caret behind the new text.
     selStart_ = TextLength();
@@ -171,9 +174,14 @@ void Field::setTextAlign(int v) {
 }
 
 void Field::setPasswordChar(const std::string& v) {
-    if (vb::countCodePoints(v) > 1)
+    if (!limits::kPasswordChar.holds(vb::countCodePoints(v)))
         invalidValue();
     passwordChar_ = v;
+}
+
+int32_t Field::inputLimit() const {
+    constexpr auto most = static_cast<int32_t>(limits::kFieldText.max);
+    return maxLength_ > 0 ? std::min(maxLength_, most) : most;
 }
 
 int32_t Field::TextLength() const { return static_cast<int32_t>(vb::countCodePoints(text_)); }
@@ -297,7 +305,7 @@ void Field::userType(const std::string& text) {
             piece = "\r\n";
         }
         const int32_t grown = TextLength() - selLength_ + static_cast<int32_t>(vb::countCodePoints(piece));
-        if (maxLength_ > 0 && grown > maxLength_)
+        if (grown > inputLimit())
             continue;   // the host beeps and keeps the text
         replaceSelection(piece);
     }
@@ -316,11 +324,9 @@ void Field::userPaste(const std::string& text) {
         if (end != std::u32string::npos)
             in.resize(end);
     }
-    if (maxLength_ > 0) {
-        const int32_t room = std::max(0, maxLength_ - (TextLength() - selLength_));
-        if (static_cast<int32_t>(in.size()) > room)
-            in.resize(room);
-    }
+    const int32_t room = std::max(0, inputLimit() - (TextLength() - selLength_));
+    if (static_cast<int32_t>(in.size()) > room)
+        in.resize(room);
     replaceSelection(vb::fromCodePoints(in));
 }
 

@@ -69,7 +69,8 @@ public:
     std::string typeName() const override { return "TextBox"; }
 
     const std::string& Text() const { return text_; }
-    /// Sets the text; Change fires when it differs from the text the field has.
+    /// Sets the text; Change fires when it differs from the text the field has. A text longer
+    /// than a field holds (the member limits) raises error 380 and changes nothing.
     void setText(const std::string& text);
     /// The text as a variant string.
     vb::Variant Value() const;
@@ -94,7 +95,8 @@ public:
     uint32_t ForeColor() const { return foreColor_; }
     void setForeColor(uint32_t v) { foreColor_ = v; }
 
-    /// The most characters a person may type or paste (0: no limit); code is not limited.
+    /// The most characters a person may type or paste (0: as many as a field holds); code is
+    /// limited only by what a field holds.
     int32_t MaxLength() const { return maxLength_; }
     void setMaxLength(int32_t v);
     bool MultiLine() const { return multiLine_; }
@@ -128,6 +130,8 @@ public:
     /// The selected text.
     std::string SelText() const;
     int32_t TextLength() const;
+    /// The most characters a person's typing or paste may leave in the field.
+    int32_t inputLimit() const;
 
     /// The lines the field shows its text in, by the one wrapping model at the field's width.
     int32_t LineCount() const;

@@ -27,7 +27,8 @@ public:
     std::string typeName() const override { return "Font"; }
 
     const std::string& Name() const { return state_.name; }
-    void setName(const std::string& v) { state_.name = v; }
+    /// Names longer than the member limits allow raise error 380.
+    void setName(const std::string& v);
     /// Points.
     double Size() const { return state_.size; }
     /// Points; sizes outside 1..2048 raise error 380 "Invalid property value".

@@ -1,6 +1,7 @@
 #include "platform/host/page_setup.h"
 
 #include "platform/host/address.h"
+#include "platform/host/member_limits.h"
 #include "platform/vb/error.h"
 
 namespace host {
@@ -9,12 +10,11 @@ namespace {
 
 double marginPoints(const vb::Variant& v, const char* member) {
     double points = v.toDouble();  // numeric text is read, other text raises 13
-    if (points < 0)
+    if (!limits::kMargin.holds(points))
         vb::raise(vb::Err::HostError, std::string("Unable to set the ") + member + " property of the PageSetup class");
     return points;
 }
 
-bool knownPaperSize(int code) { return (code >= 1 && code <= 41) || code == 256; }
 
 } // namespace
 
@@ -27,7 +27,7 @@ void PageSetup::setFooterMargin(const vb::Variant& v) { state_.FooterMargin = ma
 
 void PageSetup::setPaperSize(const vb::Variant& code) {
     int c = code.toLong();
-    if (!knownPaperSize(c)) vb::raise(vb::Err::HostError, "Unable to set the PaperSize property of the PageSetup class");
+    if (!limits::isPaperSize(c)) vb::raise(vb::Err::HostError, "Unable to set the PaperSize property of the PageSetup class");
     state_.PaperSize = c;
 }
 
@@ -38,7 +38,7 @@ void PageSetup::setZoom(const vb::Variant& zoom) {
         return;
     }
     int z = zoom.toLong();
-    if (z < 10 || z > 400) vb::raise(vb::Err::HostError, "Unable to set the Zoom property of the PageSetup class");
+    if (!limits::kPageZoom.holds(z)) vb::raise(vb::Err::HostError, "Unable to set the Zoom property of the PageSetup class");
     state_.Zoom = vb::Variant(int32_t{z});
 }
 
@@ -52,7 +52,10 @@ void PageSetup::setPrintArea(const std::string& reference) {
     }
     auto areas = tryParseAddress(text);
     if (!areas) vb::raise(vb::Err::HostError, "Unable to set the PrintArea property of the PageSetup class");
-    state_.PrintArea = formatAddress(*areas, AddressForm::Absolute);
+    std::string area = formatAddress(*areas, AddressForm::Absolute);
+    if (!limits::kPrintArea.holds(area.size()))
+        vb::raise(vb::Err::HostError, "Unable to set the PrintArea property of the PageSetup class");
+    state_.PrintArea = std::move(area);
 }
 
 } // namespace host

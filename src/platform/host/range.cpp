@@ -8,11 +8,13 @@
 #include "platform/host/application.h"
 #include "platform/host/defined_names.h"
 #include "platform/host/find_pattern.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/shape_clipboard.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/vb/error.h"
 #include "platform/vb/user.h"
+#include "platform/vb/utf8.h"
 
 namespace host {
 
@@ -238,6 +240,8 @@ std::string Range::Text() const {
 std::string Range::NumberFormat() const { return sheet_->grid().format(area().top, area().left).numberFormat; }
 
 void Range::setNumberFormat(const std::string& format) {
+    if (!limits::kNumberFormat.holds(vb::countCodePoints(format)))
+        vb::raise(vb::Err::HostError, "Unable to set the NumberFormat property of the Range class");
     for (const Area& a : areas_) sheet_->checkCodeChange(a, CellChange::Formatting);
     for (const Area& a : areas_) sheet_->grid().applyFormat(a, [&](CellFormat& f) { f.numberFormat = format; });
 }

@@ -5,10 +5,12 @@
 
 #include "platform/host/control_events.h"
 #include "platform/host/field.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/ole_object.h"
 #include "platform/host/shape_clipboard.h"
 #include "platform/host/shapes.h"
 #include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 
 namespace host {
 
@@ -56,7 +58,7 @@ void Shape::setName(const std::string& name) {
     if (name == name_)
         return;
     checkChangeable("Name");
-    if (name.empty() || owner_->nameTaken(name, this))
+    if (!limits::kShapeName.holds(vb::countCodePoints(name)) || owner_->nameTaken(name, this))
         vb::raise(vb::Err::HostError, "Unable to set the Name property of the Shape class");
     name_ = name;
 }
@@ -67,31 +69,34 @@ void Shape::checkChangeable(const char* member) const {
     owner_->checkChangeable(std::string("Unable to set the ") + member + " property of the Shape class");
 }
 
+void Shape::checkValue(bool acceptable, const char* member) const {
+    checkChangeable(member);
+    if (!acceptable)
+        vb::raise(vb::Err::HostError, std::string("Unable to set the ") + member + " property of the Shape class");
+}
+
 void Shape::setLeft(double v) {
-    checkChangeable("Left");
+    checkValue(limits::kShapePosition.holds(v), "Left");
     left_ = v;
 }
 
 void Shape::setTop(double v) {
-    checkChangeable("Top");
+    checkValue(limits::kShapePosition.holds(v), "Top");
     top_ = v;
 }
 
+// With the aspect ratio locked the other side follows, and must stay within the limits too.
 void Shape::setWidth(double v) {
-    checkChangeable("Width");
-    if (v < 0)
-        vb::raise(vb::Err::HostError, "Unable to set the Width property of the Shape class");
-    if (lockAspectRatio_ && width_ > 0)
-        height_ = height_ * v / width_;
+    const double height = lockAspectRatio_ && width_ > 0 ? height_ * v / width_ : height_;
+    checkValue(limits::kShapeSize.holds(v) && limits::kShapeSize.holds(height), "Width");
+    height_ = height;
     width_ = v;
 }
 
 void Shape::setHeight(double v) {
-    checkChangeable("Height");
-    if (v < 0)
-        vb::raise(vb::Err::HostError, "Unable to set the Height property of the Shape class");
-    if (lockAspectRatio_ && height_ > 0)
-        width_ = width_ * v / height_;
+    const double width = lockAspectRatio_ && height_ > 0 ? width_ * v / height_ : width_;
+    checkValue(limits::kShapeSize.holds(v) && limits::kShapeSize.holds(width), "Height");
+    width_ = width;
     height_ = v;
 }
 
@@ -139,23 +144,23 @@ void Shape::setPrintObject(bool v) {
 }
 
 void Shape::setOnAction(const std::string& macro) {
-    checkChangeable("OnAction");
+    checkValue(limits::kOnAction.holds(vb::countCodePoints(macro)), "OnAction");
     onAction_ = macro;
 }
 
 void Shape::setText(const std::string& text) {
-    checkChangeable("Text");
+    checkValue(limits::kShapeText.holds(vb::countCodePoints(text)), "Text");
     text_ = text;
 }
 
 void Shape::setShadowType(int v) {
-    checkChangeable("Type");
+    checkValue(limits::kShadowType.holds(v), "Type");
     shadowType_ = v;
 }
 
 void Shape::setFillTransparency(double v) {
     checkChangeable("Transparency");
-    if (v < 0 || v > 1)
+    if (!limits::kFillTransparency.holds(v))
         vb::raise(vb::Err::InvalidCall);
     fillTransparency_ = v;
 }

@@ -116,7 +116,7 @@ public:
     /// The text an autoshape shows (the host's `TextFrame.Characters.Text`).
     const std::string& Text() const { return text_; }
     void setText(const std::string& text);
-    /// The host's `Shadow.Type` (0 none).
+    /// The host's `Shadow.Type` (0 none); the member limits say which it takes.
     int ShadowType() const { return shadowType_; }
     void setShadowType(int v);
     /// The host's `Fill.Transparency`, 0 opaque to 1 fully transparent.
@@ -156,6 +156,8 @@ private:
     /// Raises 1004 "Unable to set the <member> property of the Shape class" when code may not
     /// change drawing objects of the sheet.
     void checkChangeable(const char* member) const;
+    /// As checkChangeable, and 1004 with the same text when the value is not `acceptable`.
+    void checkValue(bool acceptable, const char* member) const;
 
     ShapeCollection* owner_;
     std::string name_;

@@ -5,6 +5,7 @@
 
 #include "platform/host/application.h"
 #include "platform/host/field.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/ole_object.h"
 #include "platform/host/shape_clipboard.h"
 #include "platform/host/shape_range.h"
@@ -46,6 +47,14 @@ const ControlClass* controlClass(const std::string& progId) {
         if (sameName(progId, c.progId))
             return &c;
     return nullptr;
+}
+
+// A new shape's place and size must lie within the drawing layer's limits, as the setters'
+// do, so that a document can always keep it.
+void checkPlace(const ShapeState& s, const char* failure) {
+    if (!limits::kShapePosition.holds(s.left) || !limits::kShapePosition.holds(s.top) ||
+        !limits::kShapeSize.holds(s.width) || !limits::kShapeSize.holds(s.height))
+        vb::raise(vb::Err::HostError, failure);
 }
 
 } // namespace
@@ -106,6 +115,7 @@ std::shared_ptr<Shape> ShapeCollection::AddPicture(const std::string& fileName, 
         vb::raise(vb::Err::HostError, "AddPicture method of Shapes class failed");
     }
     ShapeState st = pictureState(std::move(picture), left, top, width, height);
+    checkPlace(st, "AddPicture method of Shapes class failed");
     if (linkToFile) {
         st.type = ShapeType::LinkedPicture;
         st.linkedFile = fileName;
@@ -118,7 +128,9 @@ std::shared_ptr<Shape> ShapeCollection::AddPicture(std::shared_ptr<vb::Picture> 
     checkChangeable("AddPicture method of Shapes class failed");
     if (!picture)
         vb::raise(vb::Err::ObjectRequired);
-    return insert(pictureState(std::move(picture), left, top, width, height));
+    ShapeState st = pictureState(std::move(picture), left, top, width, height);
+    checkPlace(st, "AddPicture method of Shapes class failed");
+    return insert(st);
 }
 
 ShapeState ShapeCollection::pictureState(std::shared_ptr<vb::Picture> picture, double left, double top,
@@ -139,6 +151,8 @@ ShapeState ShapeCollection::pictureState(std::shared_ptr<vb::Picture> picture, d
 std::shared_ptr<Shape> ShapeCollection::AddShape(int autoShapeType, double left, double top,
                                                  double width, double height) {
     checkChangeable("AddShape method of Shapes class failed");
+    if (!limits::kAutoShapeType.holds(autoShapeType))
+        vb::raise(vb::Err::HostError, "AddShape method of Shapes class failed");
     ShapeState s;
     s.type = ShapeType::AutoShape;
     s.autoShapeType = autoShapeType;
@@ -148,6 +162,7 @@ std::shared_ptr<Shape> ShapeCollection::AddShape(int autoShapeType, double left,
     s.width = width;
     s.height = height;
     s.placement = Placement::MoveAndSize;
+    checkPlace(s, "AddShape method of Shapes class failed");
     return insert(s);
 }
 
@@ -166,6 +181,7 @@ std::shared_ptr<Shape> ShapeCollection::addControl(const std::string& progId, do
     s.width = width;
     s.height = height;
     s.placement = Placement::MoveAndSize;
+    checkPlace(s, "Add method of OLEObjects class failed");
     return insert(s);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include "platform/host/member_limits.h"
 #include "platform/host/sheet_view.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
@@ -16,7 +17,7 @@ SheetView& Window::view() const {
 double Window::Zoom() const { return view().Zoom; }
 
 void Window::setZoom(double percent) {
-    if (percent < 10 || percent > 400) vb::raise(vb::Err::HostError, "Unable to set the Zoom property of the Window class");
+    if (!limits::kWindowZoom.holds(percent)) vb::raise(vb::Err::HostError, "Unable to set the Zoom property of the Window class");
     view().Zoom = percent;
 }
 
@@ -36,15 +37,30 @@ int Window::ScrollRow() const { return view().ScrollRow; }
 int Window::ScrollColumn() const { return view().ScrollColumn; }
 
 void Window::setScrollRow(int row) {
-    if (row < 1 || row > MaxRows) vb::raise(vb::Err::HostError, "Unable to set the ScrollRow property of the Window class");
+    if (!limits::kScrollRow.holds(row)) vb::raise(vb::Err::HostError, "Unable to set the ScrollRow property of the Window class");
     view().ScrollRow = row;
 }
 
 void Window::setScrollColumn(int column) {
-    if (column < 1 || column > MaxColumns)
+    if (!limits::kScrollColumn.holds(column))
         vb::raise(vb::Err::HostError, "Unable to set the ScrollColumn property of the Window class");
     view().ScrollColumn = column;
 }
+
+namespace {
+
+double windowPoints(double v, const NumberLimits& within, const char* member) {
+    if (!within.holds(v))
+        vb::raise(vb::Err::HostError, std::string("Unable to set the ") + member + " property of the Window class");
+    return v;
+}
+
+} // namespace
+
+void Window::setLeft(double v) { settings_.Left = windowPoints(v, limits::kWindowPosition, "Left"); }
+void Window::setTop(double v) { settings_.Top = windowPoints(v, limits::kWindowPosition, "Top"); }
+void Window::setWidth(double v) { settings_.Width = windowPoints(v, limits::kWindowSize, "Width"); }
+void Window::setHeight(double v) { settings_.Height = windowPoints(v, limits::kWindowSize, "Height"); }
 
 std::string Window::Caption() const { return workbook_.Name(); }
 

@@ -54,13 +54,13 @@ public:
     bool DisplayVerticalScrollBar() const { return settings_.DisplayVerticalScrollBar; }
     void setDisplayVerticalScrollBar(bool b) { settings_.DisplayVerticalScrollBar = b; }
     double Left() const { return settings_.Left; }
-    void setLeft(double v) { settings_.Left = v; }
+    void setLeft(double v);
     double Top() const { return settings_.Top; }
-    void setTop(double v) { settings_.Top = v; }
+    void setTop(double v);
     double Width() const { return settings_.Width; }
-    void setWidth(double v) { settings_.Width = v; }
+    void setWidth(double v);
     double Height() const { return settings_.Height; }
-    void setHeight(double v) { settings_.Height = v; }
+    void setHeight(double v);
     host::WindowState WindowState() const { return settings_.WindowState; }
     void setWindowState(host::WindowState s) { settings_.WindowState = s; }
     /// The workbook's name, as the host titles its windows.

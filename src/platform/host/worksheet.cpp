@@ -4,6 +4,7 @@
 
 #include "platform/host/address.h"
 #include "platform/host/application.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/range.h"
 #include "platform/host/shape_clipboard.h"
@@ -167,7 +168,7 @@ std::shared_ptr<host::Range> Worksheet::Columns(const std::string& letters) {
 }
 
 void Worksheet::setStandardWidth(double characters) {
-    if (characters < 0 || characters > 255)
+    if (!limits::kColumnWidth.holds(characters))
         vb::raise(vb::Err::HostError, "Unable to set the StandardWidth property of the Worksheet class");
     standardWidth_ = characters;
 }
@@ -178,7 +179,7 @@ double Worksheet::columnWidth(int column) const {
 }
 
 void Worksheet::setColumnWidth(int column, double characters) {
-    if (characters < 0 || characters > 255)
+    if (!limits::kColumnWidth.holds(characters))
         vb::raise(vb::Err::HostError, "Unable to set the ColumnWidth property of the Range class");
     columnWidths_[column] = characters;
 }
@@ -189,7 +190,7 @@ double Worksheet::rowHeight(int row) const {
 }
 
 void Worksheet::setRowHeight(int row, double points) {
-    if (points < 0 || points > 409)
+    if (!limits::kRowHeight.holds(points))
         vb::raise(vb::Err::HostError, "Unable to set the RowHeight property of the Range class");
     rowHeights_[row] = points;
 }

@@ -6,6 +6,7 @@
 #include "platform/host/address.h"
 #include "platform/host/defined_names.h"
 #include "platform/host/document_properties.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/sheet_collection.h"
 #include "platform/macro/vb_project.h"
 #include "platform/store/base64.h"
@@ -158,7 +159,8 @@ host::ShapeState readShape(const JsonNode& node, NameScope& names) {
     names.add(obj.required("name"), s.name);
     switch (s.type) {
     case host::ShapeType::AutoShape:
-        s.autoShapeType = static_cast<int>(obj.required("autoShapeType").integer(1, 200));
+        s.autoShapeType = static_cast<int>(
+            obj.required("autoShapeType").integer(host::limits::kAutoShapeType.min, host::limits::kAutoShapeType.max));
         break;
     case host::ShapeType::LinkedPicture:
         s.linkedFile = obj.required("linkedFile").text(1, 4096);
@@ -189,12 +191,14 @@ SheetDocument readSheet(const JsonNode& node, NameScope& sheetNames, NameScope& 
     checkCodeName(codeName, sheet.codeName);
     codeNames.add(codeName, sheet.codeName);
     sheet.visible = static_cast<host::SheetVisibility>(readEnum(obj.required("visible"), sheetVisibilityNames()));
-    sheet.standardWidth = readNumber(obj.required("standardWidth"), 0, 255);
+    using host::limits::kColumnWidth;
+    using host::limits::kRowHeight;
+    sheet.standardWidth = readNumber(obj.required("standardWidth"), kColumnWidth.min, kColumnWidth.max);
 
     readKeyed(obj.required("columnWidths"), readColumnKey,
-              [&](int column, const JsonNode& n) { sheet.columnWidths[column] = readNumber(n, 0, 255); });
+              [&](int column, const JsonNode& n) { sheet.columnWidths[column] = readNumber(n, kColumnWidth.min, kColumnWidth.max); });
     readKeyed(obj.required("rowHeights"), readRowKey,
-              [&](int row, const JsonNode& n) { sheet.rowHeights[row] = readNumber(n, 0, 409); });
+              [&](int row, const JsonNode& n) { sheet.rowHeights[row] = readNumber(n, kRowHeight.min, kRowHeight.max); });
     sheet.sheetFormat = readFormatObject(obj.required("sheetFormat"));
     readKeyed(obj.required("columnFormats"), readColumnKey,
               [&](int column, const JsonNode& n) { sheet.columnFormats[column] = readFormatObject(n); });

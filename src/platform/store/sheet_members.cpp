@@ -6,6 +6,7 @@
 #include "platform/host/cell_grid.h"
 #include "platform/host/field.h"
 #include "platform/host/field_font.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/protection.h"
 #include "platform/host/shape.h"
@@ -17,12 +18,24 @@ namespace store {
 
 namespace {
 
-// Far beyond any sheet (256 columns of 255 characters is under 330,000 points), so that only
-// nonsense is refused.
-constexpr double maxCoordinate = 1e6;
-constexpr double maxMargin = 10000;
-constexpr std::size_t maxText = 32767;   // what a cell holds
-constexpr std::size_t maxFieldText = 1 << 20;
+namespace limits = host::limits;
+
+// The member limits the host's own setters check, so that whatever the host holds reads back.
+template <class S>
+Member<S> numberMember(const char* key, double S::*m, const host::NumberLimits& within) {
+    return store::numberMember(key, m, within.min, within.max);
+}
+
+template <class S, class T>
+Member<S> integerMember(const char* key, T S::*m, const host::WholeLimits& within) {
+    return store::integerMember(key, m, within.min, within.max);
+}
+
+template <class S>
+Member<S> textMember(const char* key, std::string S::*m, const host::TextLimits& within) {
+    return {key, [m](const S& s) { return Json(s.*m); },
+            [m, within](S& s, const JsonNode& n) { s.*m = n.text(within.min, within.max); }};
+}
 
 template <class S>
 Member<S> colorIndexMember(const char* key, int S::*m) {
@@ -46,7 +59,18 @@ Member<host::PageSetupState> pageZoomMember() {
                     return;
                 }
                 if (!n.value().is_number_integer()) n.expected("a percent from 10 to 400, or false (fit to pages)");
-                s.Zoom = vb::Variant(static_cast<int32_t>(n.integer(10, 400)));
+                s.Zoom = vb::Variant(static_cast<int32_t>(n.integer(limits::kPageZoom.min, limits::kPageZoom.max)));
+            }};
+}
+
+Member<host::PageSetupState> paperSizeMember() {
+    return {"paperSize", [](const host::PageSetupState& s) { return Json(s.PaperSize); },
+            [](host::PageSetupState& s, const JsonNode& n) {
+                const int64_t code = n.integer(INT32_MIN, INT32_MAX);
+                if (!limits::isPaperSize(code))
+                    n.fail("expected a paper size the host knows (1 to 41, or 256 for a size of its own), found " +
+                           std::to_string(code));
+                s.PaperSize = static_cast<int>(code);
             }};
 }
 
@@ -54,7 +78,7 @@ Member<host::PageSetupState> pageZoomMember() {
 Member<host::PageSetupState> printAreaMember() {
     return {"printArea", [](const host::PageSetupState& s) { return Json(s.PrintArea); },
             [](host::PageSetupState& s, const JsonNode& n) {
-                std::string text = n.text(0, 255);
+                std::string text = n.text(limits::kPrintArea.min, limits::kPrintArea.max);
                 if (text.empty()) {
                     s.PrintArea.clear();
                     return;
@@ -85,7 +109,7 @@ const Members<host::CellFormat>& cellFormatMembers() {
     static const Members<F> table = {
         colorIndexMember("interiorColorIndex", &F::interiorColorIndex),
         colorIndexMember("fontColorIndex", &F::fontColorIndex),
-        textMember("numberFormat", &F::numberFormat, 255),
+        textMember("numberFormat", &F::numberFormat, limits::kNumberFormat),
         flagMember("locked", &F::locked),
     };
     return table;
@@ -94,13 +118,13 @@ const Members<host::CellFormat>& cellFormatMembers() {
 const Members<host::PageSetupState>& pageSetupMembers() {
     using P = host::PageSetupState;
     static const Members<P> table = {
-        numberMember("leftMargin", &P::LeftMargin, 0, maxMargin),
-        numberMember("rightMargin", &P::RightMargin, 0, maxMargin),
-        numberMember("topMargin", &P::TopMargin, 0, maxMargin),
-        numberMember("bottomMargin", &P::BottomMargin, 0, maxMargin),
-        numberMember("headerMargin", &P::HeaderMargin, 0, maxMargin),
-        numberMember("footerMargin", &P::FooterMargin, 0, maxMargin),
-        integerMember("paperSize", &P::PaperSize, 1, 255),
+        numberMember("leftMargin", &P::LeftMargin, limits::kMargin),
+        numberMember("rightMargin", &P::RightMargin, limits::kMargin),
+        numberMember("topMargin", &P::TopMargin, limits::kMargin),
+        numberMember("bottomMargin", &P::BottomMargin, limits::kMargin),
+        numberMember("headerMargin", &P::HeaderMargin, limits::kMargin),
+        numberMember("footerMargin", &P::FooterMargin, limits::kMargin),
+        paperSizeMember(),
         pageZoomMember(),
         enumMember("orientation", &P::Orientation,
                    {{static_cast<int>(host::Orientation::Portrait), "portrait"},
@@ -139,14 +163,14 @@ const Members<host::ProtectionState>& protectionMembers() {
 const Members<host::SheetView>& sheetViewMembers() {
     using V = host::SheetView;
     static const Members<V> table = {
-        numberMember("zoom", &V::Zoom, 10, 400),
+        numberMember("zoom", &V::Zoom, limits::kWindowZoom),
         enumMember("view", &V::View,
                    {{static_cast<int>(host::WindowView::Normal), "normal"},
                     {static_cast<int>(host::WindowView::PageBreakPreview), "pageBreakPreview"}}),
         flagMember("displayGridlines", &V::DisplayGridlines),
         flagMember("displayHeadings", &V::DisplayHeadings),
-        integerMember("scrollRow", &V::ScrollRow, 1, host::MaxRows),
-        integerMember("scrollColumn", &V::ScrollColumn, 1, host::MaxColumns),
+        integerMember("scrollRow", &V::ScrollRow, limits::kScrollRow),
+        integerMember("scrollColumn", &V::ScrollColumn, limits::kScrollColumn),
     };
     return table;
 }
@@ -157,10 +181,10 @@ const Members<host::WindowSettings>& windowMembers() {
         flagMember("displayWorkbookTabs", &W::DisplayWorkbookTabs),
         flagMember("displayHorizontalScrollBar", &W::DisplayHorizontalScrollBar),
         flagMember("displayVerticalScrollBar", &W::DisplayVerticalScrollBar),
-        numberMember("left", &W::Left, -maxCoordinate, maxCoordinate),
-        numberMember("top", &W::Top, -maxCoordinate, maxCoordinate),
-        numberMember("width", &W::Width, 0, maxCoordinate),
-        numberMember("height", &W::Height, 0, maxCoordinate),
+        numberMember("left", &W::Left, limits::kWindowPosition),
+        numberMember("top", &W::Top, limits::kWindowPosition),
+        numberMember("width", &W::Width, limits::kWindowSize),
+        numberMember("height", &W::Height, limits::kWindowSize),
         enumMember("windowState", &W::WindowState,
                    {{static_cast<int>(host::WindowState::Normal), "normal"},
                     {static_cast<int>(host::WindowState::Maximized), "maximized"},
@@ -172,8 +196,8 @@ const Members<host::WindowSettings>& windowMembers() {
 const Members<host::FontState>& fontMembers() {
     using F = host::FontState;
     static const Members<F> table = {
-        textMember("name", &F::name, 255),
-        numberMember("size", &F::size, 1, 2048),
+        textMember("name", &F::name, limits::kFontName),
+        numberMember("size", &F::size, limits::kFontSize),
         flagMember("bold", &F::bold),
         flagMember("italic", &F::italic),
         flagMember("underline", &F::underline),
@@ -184,7 +208,7 @@ const Members<host::FontState>& fontMembers() {
 const Members<host::FieldState>& fieldMembers() {
     using F = host::FieldState;
     static const Members<F> table = {
-        textMember("text", &F::text, maxFieldText),
+        textMember("text", &F::text, limits::kFieldText),
         enumMember("borderStyle", &F::borderStyle,
                    {{host::fmBorderStyleNone, "none"}, {host::fmBorderStyleSingle, "single"}}),
         colourMember("borderColor", &F::borderColor),
@@ -198,7 +222,7 @@ const Members<host::FieldState>& fieldMembers() {
                    {{host::fmBackStyleTransparent, "transparent"}, {host::fmBackStyleOpaque, "opaque"}}),
         colourMember("backColor", &F::backColor),
         colourMember("foreColor", &F::foreColor),
-        integerMember("maxLength", &F::maxLength, 0, INT32_MAX),
+        integerMember("maxLength", &F::maxLength, limits::kMaxLength),
         flagMember("multiLine", &F::multiLine),
         flagMember("wordWrap", &F::wordWrap),
         flagMember("enterKeyBehavior", &F::enterKeyBehavior),
@@ -209,7 +233,7 @@ const Members<host::FieldState>& fieldMembers() {
         flagMember("enabled", &F::enabled),
         enumMember("textAlign", &F::textAlign,
                    {{host::fmTextAlignLeft, "left"}, {host::fmTextAlignCenter, "center"}, {host::fmTextAlignRight, "right"}}),
-        textMember("passwordChar", &F::passwordChar, 1),
+        textMember("passwordChar", &F::passwordChar, limits::kPasswordChar),
         flagMember("autoSize", &F::autoSize),
     };
     return table;
@@ -218,12 +242,12 @@ const Members<host::FieldState>& fieldMembers() {
 const Members<host::ShapeState>& shapeMembers() {
     using S = host::ShapeState;
     static const Members<S> table = {
-        {"name", [](const S& s) { return Json(s.name); }, [](S& s, const JsonNode& n) { s.name = n.text(1, 255); }},
+        textMember("name", &S::name, limits::kShapeName),
         enumMember("type", &S::type, shapeTypeNames()),
-        numberMember("left", &S::left, -maxCoordinate, maxCoordinate),
-        numberMember("top", &S::top, -maxCoordinate, maxCoordinate),
-        numberMember("width", &S::width, 0, maxCoordinate),
-        numberMember("height", &S::height, 0, maxCoordinate),
+        numberMember("left", &S::left, limits::kShapePosition),
+        numberMember("top", &S::top, limits::kShapePosition),
+        numberMember("width", &S::width, limits::kShapeSize),
+        numberMember("height", &S::height, limits::kShapeSize),
         flagMember("visible", &S::visible),
         enumMember("placement", &S::placement,
                    {{static_cast<int>(host::Placement::MoveAndSize), "moveAndSize"},
@@ -231,10 +255,10 @@ const Members<host::ShapeState>& shapeMembers() {
                     {static_cast<int>(host::Placement::FreeFloating), "freeFloating"}}),
         flagMember("lockAspectRatio", &S::lockAspectRatio),
         flagMember("printObject", &S::printObject),
-        textMember("onAction", &S::onAction, 255),
-        textMember("text", &S::text, maxText),
-        integerMember("shadowType", &S::shadowType, 0, 20),
-        numberMember("fillTransparency", &S::fillTransparency, 0, 1),
+        textMember("onAction", &S::onAction, limits::kOnAction),
+        textMember("text", &S::text, limits::kShapeText),
+        integerMember("shadowType", &S::shadowType, limits::kShadowType),
+        numberMember("fillTransparency", &S::fillTransparency, limits::kFillTransparency),
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/protection.h"
 #include "platform/vb/return_holders.h"
 #include "support/vb_expect.h"
@@ -124,6 +125,27 @@ TEST_F(FieldTest, MaxLengthLimitsTypingAndPastingOnly) {
     // Code is not limited.
     f->setText("贰零壹贰年");
     EXPECT_EQ(f->Text(), "贰零壹贰年");
+}
+
+// A field holds a bounded text however it comes in, so that every field the host has can be
+// saved and opened again: a paste is cut there, typing stops there, and code that sets a
+// longer text gets error 380 and changes nothing.
+TEST_F(FieldTest, NoWayInGivesAFieldMoreThanItHolds) {
+    const auto most = static_cast<size_t>(limits::kFieldText.max);
+    auto f = addField("用途_list_1");
+    f->userPaste(std::string(most + 10, 'a'));
+    EXPECT_EQ(f->TextLength(), static_cast<int32_t>(most));
+    f->userType("b");
+    EXPECT_EQ(f->TextLength(), static_cast<int32_t>(most));
+    EXPECT_EQ(f->Text().back(), 'a');
+    f->setText("kept");
+    EXPECT_VB_ERROR(f->setText(std::string(most + 1, 'c')), 380);
+    EXPECT_EQ(f->Text(), "kept");
+    // A limit of its own below the field's still counts; one above it does not lift it.
+    f->setMaxLength(static_cast<int32_t>(most) + 5);
+    f->setText("");
+    f->userPaste(std::string(most + 10, 'd'));
+    EXPECT_EQ(f->TextLength(), static_cast<int32_t>(most));
 }
 
 TEST_F(FieldTest, PasteIsOneChange) {
