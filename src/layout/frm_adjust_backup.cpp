@@ -28,6 +28,13 @@ std::optional<std::string> folderOfBackups() {
     return layout::backupFolder(book->Path());
 }
 
+// A plain file of the folder's name is there "already" too, but holds no backups.
+bool isFolder(const std::string& path) {
+    int32_t attributes = vb::vbNormal;
+    vb::ResumeNext onError;
+    return onError([&] { attributes = vb::GetAttr(path); }) && (attributes & vb::vbDirectory) != 0;
+}
+
 void refuse(const char* prompt, const char* title) { vb::MsgBox(prompt, vb::mb::OKOnly + vb::mb::Critical, title); }
 
 } // namespace
@@ -45,7 +52,7 @@ void frmAdjust::Label6_Click() {
     const auto folder = folderOfBackups();
     vb::ResumeNext onError;
     if (folder) onError([&] { vb::MkDir(*folder); });
-    if (!folder || (onError.Number() != 0 && vb::Dir(*folder, vb::DirAttributes::Directory).empty())) {
+    if (!folder || (onError.Number() != 0 && !isFolder(*folder))) {
         refuse("无法创建备份文件夹!", kBackupTitle);
         return;
     }
@@ -74,8 +81,9 @@ void frmAdjust::Label6_Click() {
     vb::MsgBox("已备份到：备份\\" + sheet.Name() + ".dat", vb::mb::OKOnly, "栏位属性备份");
 }
 
-// Lines take effect one by one as they are read. A line that cannot be applied is passed over
-// and named at the end, so the person knows the sheet is not wholly as it was backed up.
+// Lines take effect one by one as they are read, and within a line member by member. What could
+// not be restored is named at the end by field and member, so the person knows the sheet is not
+// wholly as it was backed up; so is a backup none of whose fields the sheet still has.
 void frmAdjust::Label7_Click() {
     if (vb::MsgBox("恢复当前凭证的所有栏位属性,确定继续？", vb::mb::YesNo + vb::mb::Question, "重置当前栏位属性") !=
         vb::MsgResult::Yes)
@@ -91,27 +99,42 @@ void frmAdjust::Label7_Click() {
         return;
     }
 
-    std::vector<std::string> badLines;
+    std::vector<std::string> missed;
+    auto note = [&](const std::string& what, const layout::MissedMembers& members) {
+        if (!members.empty()) missed.push_back("【" + what + "】" + vb::Join(members, "、"));
+    };
+    int fieldLines = 0, fieldsFound = 0;
     try {
         for (int32_t lineNumber = 1; !vb::Eof(fileNumber); ++lineNumber) {
             const std::string line = vb::LineInput(fileNumber);
-            bool applied = false;
-            onError.Clear();
-            onError([&] {
-                applied = lineNumber == 1 ? layout::applyPageSetupLine(sheet.PageSetup(), line)
-                                          : layout::applyFieldLine(sheet, line) != layout::FieldLine::Malformed;
-            });
-            if (!applied || onError.Number() != 0) badLines.push_back(std::to_string(lineNumber));
+            if (lineNumber == 1) {
+                note("页面设置", layout::applyPageSetupLine(sheet.PageSetup(), line));
+                continue;
+            }
+            if (vb::Trim(line).empty()) continue;
+            ++fieldLines;
+            const layout::FieldRestore restore = layout::applyFieldLine(sheet, line);
+            if (!restore.found) continue;
+            ++fieldsFound;
+            note(restore.name, restore.missed);
         }
     } catch (...) {
         vb::Close(fileNumber);
         throw;
     }
     vb::Close(fileNumber);
-    if (badLines.empty()) {
+
+    std::vector<std::string> report;
+    const bool noFieldLeft = fieldLines > 0 && fieldsFound == 0;
+    if (noFieldLeft) report.push_back("备份文件中的栏位在当前凭证上都已不存在，未恢复任何栏位！");
+    if (!missed.empty()) {
+        report.push_back("以下栏位属性未能恢复：");
+        report.insert(report.end(), missed.begin(), missed.end());
+        if (!noFieldLeft) report.push_back("其余栏位属性已恢复！");
+    }
+    if (report.empty()) {
         vb::MsgBox("恢复完成！", vb::mb::OKOnly, "栏位属性恢复");
         return;
     }
-    vb::MsgBox("备份文件第【" + vb::Join(badLines, ",") + "】行无法恢复，其余栏位属性已恢复！",
-               vb::mb::OKOnly + vb::mb::Critical, "栏位属性恢复");
+    vb::MsgBox(vb::Join(report, "\r\n"), vb::mb::OKOnly + vb::mb::Critical, "栏位属性恢复");
 }

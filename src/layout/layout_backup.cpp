@@ -9,6 +9,8 @@
 #include "platform/host/page_setup.h"
 #include "platform/host/worksheet.h"
 #include "platform/vb/conversions.h"
+#include "platform/vb/error.h"
+#include "platform/vb/resume_next.h"
 #include "platform/vb/string_functions.h"
 #include "platform/vb/utf8.h"
 #include "platform/vb/variant.h"
@@ -91,38 +93,86 @@ std::optional<std::string> fieldLine(const host::OLEObject& field) {
                     ",");
 }
 
-bool applyPageSetupLine(host::PageSetup& setup, const std::string& line) {
-    // The print area runs to the end of the line, "," and all.
-    std::vector<std::string> values = vb::Split(line, ",", 9);
-    if (values.size() < 8) return false;
-    const bool zoomFitted = values[7] == "False";
-    for (int i = 0; i < 8; ++i)
-        if (!isNumber(values[i]) && !(i == 7 && zoomFitted)) return false;
-    setup.setLeftMargin(vb::Variant(number(values[0])));
-    setup.setRightMargin(vb::Variant(number(values[1])));
-    setup.setTopMargin(vb::Variant(number(values[2])));
-    setup.setBottomMargin(vb::Variant(number(values[3])));
-    setup.setHeaderMargin(vb::Variant(number(values[4])));
-    setup.setFooterMargin(vb::Variant(number(values[5])));
-    setup.setPaperSize(vb::Variant(number(values[6])));
-    setup.setZoom(zoomFitted ? vb::Variant(false) : vb::Variant(number(values[7])));
-    setup.setPrintArea(values.size() > 8 ? values[8] : std::string());
-    return true;
+namespace {
+
+/// One member of a line: its name for the person, and how it is set from its text.
+template <class Target>
+struct Member {
+    const char* name;
+    void (*set)(Target&, const std::string&);
+};
+
+void setNumber(host::PageSetup& setup, void (host::PageSetup::*set)(const vb::Variant&), const std::string& value) {
+    if (!isNumber(value)) vb::raise(vb::Err::TypeMismatch);
+    (setup.*set)(vb::Variant(number(value)));
 }
 
-FieldLine applyFieldLine(host::Worksheet& sheet, const std::string& line) {
-    const std::vector<std::string> values = vb::Split(line, ",");
-    if (values.size() < 6) return FieldLine::Malformed;
-    for (int i = 1; i < 6; ++i)
-        if (!isNumber(values[i])) return FieldLine::Malformed;
-    auto field = sheet.OLEObjects().find(DecodeName(values[0]));
-    if (!field) return FieldLine::NoSuchField;
-    field->setHeight(number(values[1]));
-    field->setWidth(number(values[2]));
-    field->setTop(number(values[3]));
-    field->setLeft(number(values[4]));
-    if (auto box = field->field()) box->Font().setSize(number(values[5]));
-    return FieldLine::Applied;
+const Member<host::PageSetup> kPageMembers[] = {
+    {"左页边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setLeftMargin, v); }},
+    {"右页边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setRightMargin, v); }},
+    {"上页边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setTopMargin, v); }},
+    {"下页边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setBottomMargin, v); }},
+    {"页眉边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setHeaderMargin, v); }},
+    {"页脚边距", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setFooterMargin, v); }},
+    {"纸张大小", [](host::PageSetup& p, const std::string& v) { setNumber(p, &host::PageSetup::setPaperSize, v); }},
+    {"缩放比例",
+     [](host::PageSetup& p, const std::string& v) {
+         if (v == "False") p.setZoom(vb::Variant(false));
+         else setNumber(p, &host::PageSetup::setZoom, v);
+     }},
+    {"打印区域", [](host::PageSetup& p, const std::string& v) { p.setPrintArea(v); }},
+};
+
+void setMeasure(host::OLEObject& o, void (host::OLEObject::*set)(double), const std::string& value) {
+    if (!isNumber(value)) vb::raise(vb::Err::TypeMismatch);
+    (o.*set)(number(value));
+}
+
+const Member<host::OLEObject> kFieldMembers[] = {
+    {"高度", [](host::OLEObject& o, const std::string& v) { setMeasure(o, &host::OLEObject::setHeight, v); }},
+    {"宽度", [](host::OLEObject& o, const std::string& v) { setMeasure(o, &host::OLEObject::setWidth, v); }},
+    {"上边距", [](host::OLEObject& o, const std::string& v) { setMeasure(o, &host::OLEObject::setTop, v); }},
+    {"左边距", [](host::OLEObject& o, const std::string& v) { setMeasure(o, &host::OLEObject::setLeft, v); }},
+    {"字体大小",
+     [](host::OLEObject& o, const std::string& v) {
+         if (!isNumber(v)) vb::raise(vb::Err::TypeMismatch);
+         if (!o.field()) vb::raise(vb::Err::NotSupported);
+         o.field()->Font().setSize(number(v));
+     }},
+};
+
+// Each member takes effect on its own: one the host refuses leaves the others of its line set.
+template <class Target, size_t N>
+MissedMembers applyMembers(Target& target, const Member<Target> (&members)[N], const std::vector<std::string>& values) {
+    MissedMembers missed;
+    for (size_t i = 0; i < N; ++i) {
+        vb::ResumeNext onError;
+        if (i >= values.size() || !onError([&] { members[i].set(target, values[i]); })) missed.push_back(members[i].name);
+    }
+    return missed;
+}
+
+} // namespace
+
+MissedMembers applyPageSetupLine(host::PageSetup& setup, const std::string& line) {
+    // The print area runs to the end of the line, "," and all; a line of the eight numbers
+    // alone has an empty print area.
+    std::vector<std::string> values = vb::Split(line, ",", 9);
+    if (values.size() == 8) values.emplace_back();
+    return applyMembers(setup, kPageMembers, values);
+}
+
+FieldRestore applyFieldLine(host::Worksheet& sheet, const std::string& line) {
+    std::vector<std::string> values = vb::Split(line, ",");
+    FieldRestore restore;
+    if (values.empty()) return restore;
+    restore.name = DecodeName(values.front());
+    auto field = sheet.OLEObjects().find(restore.name);
+    if (!field) return restore;
+    restore.found = true;
+    values.erase(values.begin());
+    restore.missed = applyMembers(*field, kFieldMembers, values);
+    return restore;
 }
 
 } // namespace layout

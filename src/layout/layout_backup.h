@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 class OLEObject;
@@ -36,15 +37,27 @@ std::string pageSetupLine(const host::PageSetup& setup);
 /// The line of one input field; nullopt when its name cannot be encoded.
 std::optional<std::string> fieldLine(const host::OLEObject& field);
 
-/// Sets the page setup from line 1; false, with nothing set, when the line does not hold eight
-/// numbers before the print area. A zoom written as "False" (fitted to pages) comes back so.
-bool applyPageSetupLine(host::PageSetup& setup, const std::string& line);
+/// The members of a backup line that could not be restored, by the names the person knows
+/// them by ("高度", "左页边距"), in the order of the line.
+using MissedMembers = std::vector<std::string>;
+
+/// Sets the page setup from line 1, member by member: each of the eight numbers, then the print
+/// area (the rest of the line; empty removes it). A member missing from the line, not a number
+/// or refused by the host is left as it was and named; the others take effect. A zoom written
+/// as "False" (fitted to pages) comes back so.
+MissedMembers applyPageSetupLine(host::PageSetup& setup, const std::string& line);
 
 /// What became of one field line.
-enum class FieldLine { Applied, NoSuchField, Malformed };
-/// Sets the layout of the field a line names on `sheet`. A line without six values or with a
-/// value that is no number changes nothing (Malformed); a field the sheet no longer has is
-/// passed over (NoSuchField).
-FieldLine applyFieldLine(host::Worksheet& sheet, const std::string& line);
+struct FieldRestore {
+    /// The field the line names, decoded.
+    std::string name;
+    /// Whether the sheet still has that field; a line for a field it no longer has changes nothing.
+    bool found = false;
+    /// The members not restored: missing from the line, not a number, or refused by the host.
+    MissedMembers missed;
+};
+/// Sets the height, width, top, left and font size of the field a line names on `sheet`, member
+/// by member, as far as the line holds them.
+FieldRestore applyFieldLine(host::Worksheet& sheet, const std::string& line);
 
 } // namespace layout

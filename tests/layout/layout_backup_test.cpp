@@ -161,6 +161,8 @@ TEST(LayoutBackup, FailuresAreNamedAndNothingIsReportedDone) {
          "无法创建备份文件夹!", "无法打开备份文件!"},
         {"sheet name no file can have", [](BackupFixture& b) { b.sheet().setName("电汇|凭证"); },
          "无法创建备份文件!", "无法打开备份文件!"},
+        {"a plain file where the folder goes", [](BackupFixture& b) { std::ofstream(b.folder / "备份") << "x"; },
+         "无法创建备份文件夹!", "无法打开备份文件!"},
     };
     for (const Case& c : cases) {
         BackupFixture b(kFields);
@@ -182,28 +184,56 @@ TEST(LayoutBackup, FailuresAreNamedAndNothingIsReportedDone) {
     }
 }
 
-TEST(LayoutBackup, RestoreAppliesWhatItCanAndNamesTheLinesItCouldNot) {
+// Every member of a line takes effect on its own; what did not is named by field and member.
+TEST(LayoutBackup, RestoreAppliesWhatItCanAndNamesWhatItCouldNotByFieldAndMember) {
     BackupFixture b(kFields);
-    b.write("10,11,12,13,14,15,8,False,$A$1:$C$3\r\n"
-            "gone_field,1,2,3,4,5\r\n"
-            "年_Yplese8,20,40\r\n"
-            "付款人全称_gmuqhe8,31,121,81,201,12\r\n"
-            "年_Yplese8,abc,1,2,3,4\r\n");
+    b.write("10,11,12,13,14,15,99999,False,$A$1:$C$3\r\n"  // no paper has the size code 99999
+            "gone_field,1,2,3,4,5\r\n"                      // a field the sheet no longer has
+            "年_Yplese8,25,40\r\n"                           // a line cut short
+            "付款人全称_gmuqhe8,31,121,81,201,0\r\n"         // the host refuses a font size of 0
+            "年_Yplese8,abc,1,2,3,4\r\n");                   // a height that is no number
     b.restore();
     const host::PageSetup& setup = b.sheet().PageSetup();
     EXPECT_DOUBLE_EQ(setup.LeftMargin(), 10);
     EXPECT_DOUBLE_EQ(setup.FooterMargin(), 15);
-    EXPECT_EQ(setup.PaperSize(), 8);
+    EXPECT_EQ(setup.PaperSize(), 9);
     EXPECT_TRUE(setup.Zoom().isBoolean());
     EXPECT_EQ(setup.PrintArea(), "$A$1:$C$3");
-    EXPECT_DOUBLE_EQ(b.shape("付款人全称_fkrmc_1").Left(), 201);
-    EXPECT_DOUBLE_EQ(qxtest::field(b.sheet(), "付款人全称_fkrmc_1").Font().Size(), 12);
-    EXPECT_DOUBLE_EQ(b.shape("年_Xnian_1").Height(), 20);  // both of its lines were bad
-    EXPECT_EQ(b.f.user.lastMsgBox().prompt, "备份文件第【3,5】行无法恢复，其余栏位属性已恢复！");
+    host::Shape& payer = b.shape("付款人全称_fkrmc_1");
+    EXPECT_DOUBLE_EQ(payer.Height(), 31);
+    EXPECT_DOUBLE_EQ(payer.Width(), 121);
+    EXPECT_DOUBLE_EQ(payer.Top(), 81);
+    EXPECT_DOUBLE_EQ(payer.Left(), 201);
+    EXPECT_DOUBLE_EQ(qxtest::field(b.sheet(), "付款人全称_fkrmc_1").Font().Size(), 9);
+    host::Shape& year = b.shape("年_Xnian_1");
+    EXPECT_DOUBLE_EQ(year.Height(), 25);
+    EXPECT_DOUBLE_EQ(year.Width(), 1);
+    EXPECT_DOUBLE_EQ(year.Left(), 3);
+    EXPECT_DOUBLE_EQ(qxtest::field(b.sheet(), "年_Xnian_1").Font().Size(), 4);
+    EXPECT_EQ(b.f.user.lastMsgBox().prompt,
+              "以下栏位属性未能恢复：\r\n"
+              "【页面设置】纸张大小\r\n"
+              "【年_Xnian_1】上边距、左边距、字体大小\r\n"
+              "【付款人全称_fkrmc_1】字体大小\r\n"
+              "【年_Xnian_1】高度\r\n"
+              "其余栏位属性已恢复！");
     EXPECT_EQ(b.f.user.lastMsgBox().buttons, 16);
+    EXPECT_EQ(b.f.user.lastMsgBox().title, "栏位属性恢复");
     // The file was closed: it can be written again at once.
     b.backup();
     EXPECT_EQ(b.f.user.lastMsgBox().prompt, "已备份到：备份\\电汇凭证.dat");
+}
+
+TEST(LayoutBackup, ABackupNoneOfWhoseFieldsIsLeftSaysSo) {
+    BackupFixture b(kFields);
+    b.write("10,11,12,13,14,15,9,100,\r\n"
+            "旧栏位_Yplese8,20,40,50,100,14.5\r\n"
+            "\r\n"
+            "另一个_gmuqhe8,30,120,80,200.25,9\r\n");
+    b.restore();
+    EXPECT_DOUBLE_EQ(b.sheet().PageSetup().LeftMargin(), 10) << "the page setup is restored all the same";
+    EXPECT_EQ(b.f.user.lastMsgBox().prompt, "备份文件中的栏位在当前凭证上都已不存在，未恢复任何栏位！");
+    EXPECT_EQ(b.f.user.lastMsgBox().buttons, 16);
 }
 
 TEST(LayoutBackup, AnEmptyFileOrOnlyThePageSetupRestoresWithoutComplaint) {

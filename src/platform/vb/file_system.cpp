@@ -168,4 +168,16 @@ std::string Dir(std::string_view path, DirAttributes attributes) {
     return nameOf(p);
 }
 
+int32_t GetAttr(std::string_view path) {
+    std::string p = nativePath(path);
+    checkName(p);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) raise(Err::FileNotFound);
+    int32_t attributes = vbNormal;
+    if (S_ISDIR(st.st_mode)) attributes |= vbDirectory;
+    if (!(st.st_mode & S_IWUSR)) attributes |= vbReadOnly;
+    return attributes;
+}
+
 } // namespace vb

@@ -43,6 +43,14 @@ enum class DirAttributes { Normal, Directory };
 /// a folder) exists, else "".
 std::string Dir(std::string_view path, DirAttributes attributes = DirAttributes::Normal);
 
+/// The attribute bits `GetAttr` reports.
+inline constexpr int32_t vbNormal = 0;
+inline constexpr int32_t vbReadOnly = 1;
+inline constexpr int32_t vbDirectory = 16;
+/// `GetAttr(path)`: vbDirectory for a folder, vbReadOnly for what its owner may not write (the
+/// other attributes have no meaning here); error 53 when nothing is there.
+int32_t GetAttr(std::string_view path);
+
 /// The path as this machine spells it: "\" becomes "/".
 std::string nativePath(std::string_view path);
 

@@ -109,4 +109,16 @@ TEST_F(FileSystem, FoldersAndDeletingFiles) {
     EXPECT_VB_ERROR(RmDir(path("备份")), Err::PathNotFound);
 }
 
+TEST_F(FileSystem, GetAttrTellsAFolderFromAFile) {
+    MkDir(path("备份"));
+    Open(path("s.dat"), OpenMode::Output, 1);
+    Close(1);
+    EXPECT_EQ(GetAttr(path("备份")) & vbDirectory, vbDirectory);
+    EXPECT_EQ(GetAttr(path("备份\\")) & vbDirectory, vbDirectory);
+    EXPECT_EQ(GetAttr(path("s.dat")), vbNormal);
+    fs::permissions(root_ / "s.dat", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(GetAttr(path("s.dat")), vbReadOnly);
+    EXPECT_VB_ERROR(GetAttr(path("gone")), Err::FileNotFound);
+}
+
 } // namespace
