@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -34,6 +35,8 @@ host::Worksheet& activeSheet();
 
 /// Part `i` of a field name split at "_", or "" when the name has fewer parts; error 9 for i < 0.
 std::string NamePart(const std::string& sName, int16_t i);
+/// The same part as a view into `sName`, for loops over every field of a sheet.
+std::string_view namePartView(std::string_view sName, int16_t i);
 /// iPart -1: how many fields of the type the active sheet holds; otherwise the highest number
 /// found in part iPart of those fields (0 when none).
 int16_t TypeMaxNo(const std::string& sType, int16_t iPart);

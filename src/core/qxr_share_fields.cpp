@@ -52,10 +52,19 @@ host::Worksheet& activeSheet() {
     return *sheet;
 }
 
-std::string NamePart(const std::string& sName, int16_t i) {
+std::string NamePart(const std::string& sName, int16_t i) { return std::string(namePartView(sName, i)); }
+
+// Walks to the part rather than splitting the whole name: this runs for every field of the
+// sheet on every change.
+std::string_view namePartView(std::string_view sName, int16_t i) {
     if (i < 0) vb::raise(vb::Err::SubscriptOutOfRange);
-    auto parts = vb::Split(sName, "_");
-    return static_cast<size_t>(i) < parts.size() ? parts[static_cast<size_t>(i)] : std::string();
+    size_t start = 0;
+    for (int16_t part = 0; part < i; ++part) {
+        const size_t bar = sName.find('_', start);
+        if (bar == std::string_view::npos) return {};
+        start = bar + 1;
+    }
+    return sName.substr(start, sName.find('_', start) - start);
 }
 
 int16_t TypeMaxNo(const std::string& sType, int16_t iPart) {

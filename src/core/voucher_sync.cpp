@@ -14,6 +14,7 @@
 namespace {
 
 using QXRShare::NamePart;
+using QXRShare::namePartView;
 
 bool isDigit(const std::string& c) {
     const int32_t code = vb::AscW(c);
@@ -60,12 +61,13 @@ bool sameSizedGrids(const std::map<std::string, int32_t>& sizes, const std::stri
 void QXRVoucher::SyncText(const std::string& tName) {
     QXRShare::SetDocInfo();
     if (!vb::Trim(core::activeCellText("E2")).empty()) return;
-    const std::string display = NamePart(tName, 0);
-    const std::string type = NamePart(tName, 1);
+    const std::string_view display = namePartView(tName, 0);
+    const std::string_view type = namePartView(tName, 1);
     const auto objects = core::sheetObjects();
     const std::map<std::string, int32_t> gridSizes = type == "X11" ? core::amountGridSizes(objects) : std::map<std::string, int32_t>{};
     for (const auto& o : objects) {
-        if (!core::isInputField(*o) || NamePart(o->Name(), 0) != display || NamePart(o->Name(), 1) != type) continue;
+        if (!core::isInputField(*o) || namePartView(o->Name(), 0) != display || namePartView(o->Name(), 1) != type)
+            continue;
         if (!gridSizes.empty() && !sameSizedGrids(gridSizes, tName, o->Name())) continue;
         // Read anew for every copy: a nested change procedure may have changed it meanwhile.
         const std::string text = core::namedTextBox(tName).Text();
@@ -79,11 +81,11 @@ void QXRVoucher::SumAmount(const std::string& name) {
     double sum = 0;
     const auto objects = core::sheetObjects();
     for (const auto& o : objects) {
-        if (NamePart(o->Name(), 1) != "mxje") continue;
+        if (namePartView(o->Name(), 1) != "mxje") continue;
         const vb::Variant value = core::textBoxOf(*o).Value();
         if (!value.toString().empty()) sum += vb::CDbl(value);
     }
     const std::string total = vb::Format(vb::Variant(sum), "#0.00");
     for (const auto& o : objects)
-        if (NamePart(o->Name(), 1) == "hjje") core::textBoxOf(*o).setValue(vb::Variant(total));
+        if (namePartView(o->Name(), 1) == "hjje") core::textBoxOf(*o).setValue(vb::Variant(total));
 }

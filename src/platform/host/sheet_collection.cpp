@@ -107,6 +107,7 @@ std::shared_ptr<Worksheet> SheetCollection::Add(const SheetAddOptions& options) 
     for (int i = 0; i < options.Count; ++i) {
         sheet = std::make_shared<Worksheet>(workbook_, freshName("Sheet", false), freshName("Sheet", true));
         sheets_.insert(sheets_.begin() + (position - 1), sheet);
+        ++codeNamesVersion_;
     }
     sheet->Activate();
     return sheet;
@@ -117,6 +118,7 @@ std::shared_ptr<Worksheet> SheetCollection::addRestored(const std::string& name,
     checkCodeName(codeName, nullptr);
     auto sheet = std::make_shared<Worksheet>(workbook_, name, codeName);
     sheets_.push_back(sheet);
+    ++codeNamesVersion_;
     if (!workbook_.ActiveSheet()) workbook_.setActiveSheet(*sheet);
     return sheet;
 }
@@ -133,6 +135,7 @@ void SheetCollection::remove(const Worksheet& sheet) {
     bool wasActive = workbook_.ActiveSheet().get() == &sheet;
     auto keep = sheets_[i - 1];
     sheets_.erase(sheets_.begin() + (i - 1));
+    ++codeNamesVersion_;
     if (wasActive && !sheets_.empty()) {
         // The host goes to the next visible sheet, or the one before when it was the last.
         for (int j = i - 1; j < Count(); ++j)

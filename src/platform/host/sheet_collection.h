@@ -1,6 +1,7 @@
 #pragma once
 // A workbook's sheets in their order (`Sheets`, `Worksheets`), with the host's naming rules.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,11 +50,18 @@ public:
     /// Puts a sheet at a position from 1.
     void moveTo(const Worksheet& sheet, int position);
 
+    /// Changes whenever a sheet comes or goes or a sheet's code name changes, so that what is
+    /// kept per code name (the sheets' code modules) is brought in step only when it may be off.
+    uint64_t codeNamesVersion() const { return codeNamesVersion_; }
+    /// Worksheet::setCodeName tells the collection here.
+    void codeNameChanged() { ++codeNamesVersion_; }
+
 private:
     std::string freshName(const std::string& stem, bool codeName) const;
 
     Workbook& workbook_;
     std::vector<std::shared_ptr<Worksheet>> sheets_;
+    uint64_t codeNamesVersion_ = 0;
 };
 
 /// Whether two names are the same to the host (letters compared ignoring case).

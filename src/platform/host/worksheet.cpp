@@ -67,6 +67,7 @@ void Worksheet::setCodeName(const std::string& codeName) {
     if (codeName == codeName_) return;
     Parent().Sheets().checkCodeName(codeName, this);
     codeName_ = codeName;
+    Parent().Sheets().codeNameChanged();
 }
 
 int Worksheet::Index() const { return Parent().Sheets().indexOf(*this); }

@@ -328,6 +328,7 @@ public:
                 if (!module_.refusal) module_.refusal = Refusal{l.line, l.text, e.what(), kindOf(e)};
             }
         }
+        module_.indexProcedures();
         return std::move(module_);
     }
 
@@ -613,10 +614,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// Names compare as `sameName` compares them: letters of the basic Latin alphabet ignore case.
+std::string foldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+} // namespace
+
 const Procedure* ParsedModule::find(std::string_view name) const {
-    for (const Procedure& p : procedures)
-        if (sameName(p.name, name)) return &p;
-    return nullptr;
+    if (!indexed) {
+        // Built by hand rather than by the parser: no index to trust.
+        for (const Procedure& p : procedures)
+            if (sameName(p.name, name)) return &p;
+        return nullptr;
+    }
+    auto it = procedureIndex.find(foldedName(name));
+    return it == procedureIndex.end() ? nullptr : &procedures[it->second];
+}
+
+void ParsedModule::indexProcedures() {
+    procedureIndex.clear();
+    for (size_t i = 0; i < procedures.size(); ++i) procedureIndex.try_emplace(foldedName(procedures[i].name), i);
+    indexed = true;
 }
 
 ParsedModule parseModule(const std::string& name, const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vb/variant.h"
@@ -110,8 +111,15 @@ struct ParsedModule {
     /// A line of the declarations the interpreter will not run: refused for every procedure.
     std::optional<Refusal> refusal;
 
+    /// Positions in `procedures` by name in lower case, the first of a name only; made once
+    /// the procedures are all there, since every event looks its procedure up several times.
+    std::unordered_map<std::string, size_t> procedureIndex;
+    bool indexed = false;
+
     /// The procedure of that name (case ignored), or null.
     const Procedure* find(std::string_view name) const;
+    /// Fills `procedureIndex` from `procedures`.
+    void indexProcedures();
 };
 
 } // namespace macro

@@ -45,13 +45,21 @@ void VBProject::checkAccess() const {
     if (accessCheck_) accessCheck_();
 }
 
-void VBProject::setSheetCodeNames(std::function<std::vector<std::string>()> codeNames) {
+void VBProject::setSheetCodeNames(std::function<std::vector<std::string>()> codeNames,
+                                  std::function<uint64_t()> version) {
     sheetCodeNames_ = std::move(codeNames);
+    sheetsVersion_ = std::move(version);
+    syncedVersion_.reset();
     syncDocuments();
 }
 
 void VBProject::syncDocuments() {
     if (!sheetCodeNames_) return;
+    if (sheetsVersion_) {
+        const uint64_t version = sheetsVersion_();
+        if (syncedVersion_ == version) return;
+        syncedVersion_ = version;
+    }
     std::vector<std::string> names = sheetCodeNames_();
     auto isSheet = [&](const std::string& n) {
         return std::any_of(names.begin(), names.end(), [&](const std::string& s) { return sameName(s, n); });
@@ -90,6 +98,8 @@ std::shared_ptr<VBComponent> VBProject::documentModule(const std::string& codeNa
     if (auto c = component(codeName)) return c->isDocument() ? c : nullptr;
     auto firstStandard = std::find_if(components_.begin(), components_.end(),
                                       [](const std::shared_ptr<VBComponent>& c) { return !c->isDocument(); });
+    // A module made for a code name no sheet has goes again at the next look-up.
+    syncedVersion_.reset();
     return *components_.insert(firstStandard, std::make_shared<VBComponent>(this, codeName, vbext_ct_Document));
 }
 

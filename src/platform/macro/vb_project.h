@@ -4,7 +4,9 @@
 // interpreter that runs its procedures.
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,13 @@ public:
     void checkAccess() const;
 
     /// Installs where the sheets' code names come from, so that every sheet has its document
-    /// module (made on the first look-up after the sheet appears, dropped with the sheet).
-    void setSheetCodeNames(std::function<std::vector<std::string>()> codeNames);
+    /// module (made on the first look-up after the sheet appears, dropped with the sheet), and
+    /// what tells that they may have changed: a version that changes with every sheet added or
+    /// removed and every code name changed. The modules are brought in step only then, since
+    /// every event looks components up several times. Without a version they are brought in
+    /// step on every look-up.
+    void setSheetCodeNames(std::function<std::vector<std::string>()> codeNames,
+                           std::function<uint64_t()> version = {});
 
     /// Adds a standard module with `text`; error 5 when a component has the name already.
     std::shared_ptr<VBComponent> addStandardModule(const std::string& name, const std::string& text = {});
@@ -69,6 +76,10 @@ private:
     std::string name_ = "VBAProject";
     std::function<void()> accessCheck_;
     std::function<std::vector<std::string>()> sheetCodeNames_;
+    std::function<uint64_t()> sheetsVersion_;
+    /// The sheets' version the document modules were last brought in step with; empty when
+    /// the components changed otherwise since.
+    std::optional<uint64_t> syncedVersion_;
     std::vector<std::shared_ptr<VBComponent>> components_;
     std::shared_ptr<macro::VBComponents> componentsObject_;
     std::shared_ptr<Bindings> bindings_;

@@ -59,7 +59,7 @@ std::shared_ptr<VBProject> attachProject(host::Workbook& workbook) {
         std::vector<std::string> names;
         for (const auto& s : workbook.Sheets().all()) names.push_back(s->CodeName());
         return names;
-    });
+    }, [&workbook] { return workbook.Sheets().codeNamesVersion(); });
     project->setBindings(std::make_shared<HostBindings>(workbook));
     workbook.setProject(project);
     return project;

@@ -105,6 +105,39 @@ TEST_F(HostRoutingTest, EventWithoutAProcedureDoesNothing) {
     EXPECT_TRUE(user.msgBoxes().empty());
 }
 
+// The project keeps its document modules between look-ups: they must still follow every sheet
+// that comes, goes or takes another code name.
+TEST_F(HostRoutingTest, DocumentModulesFollowTheSheetsAddedDeletedAndGivenCodeNames) {
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : project->components())
+            if (c->isDocument()) out.push_back(c->name());
+        return out;
+    };
+    h.app->setTrustVBProjectAccess(true);
+    ASSERT_EQ(names(), (Calls{"ThisWorkbook", "Sheet1", "Sheet2"}));
+    sheetCode().setText("Private Sub F_1_Change()\r\nLog.M\r\nEnd Sub");
+
+    auto added = h.book->Sheets().Add();
+    EXPECT_EQ(names(), (Calls{"ThisWorkbook", "Sheet1", "Sheet2", "Sheet3"}));
+    added->setCodeName("Extra");
+    EXPECT_EQ(names(), (Calls{"ThisWorkbook", "Sheet1", "Sheet2", "Extra"}));
+    h.sheet("Sheet1").setCodeName("First");
+    EXPECT_EQ(names(), (Calls{"ThisWorkbook", "Sheet2", "Extra", "First"}));
+    EXPECT_EQ(project->component("First")->code().CountOfLines(), 0) << "a renamed sheet's old module goes";
+
+    // Events find the module under the sheet's new code name.
+    project->component("First")->code().setText("Private Sub F_1_Change()\r\nLog.M\r\nEnd Sub");
+    field("F_1")->userType("x");
+    EXPECT_EQ(log->calls, (Calls{"M()"}));
+
+    h.app->setDisplayAlerts(false);
+    ASSERT_TRUE(added->Delete());
+    EXPECT_EQ(names(), (Calls{"ThisWorkbook", "Sheet2", "First"}));
+    EXPECT_EQ(project->component("Extra"), nullptr);
+    EXPECT_EQ(project->interpreter().publicProcedureModule("Hello"), module);
+}
+
 TEST_F(HostRoutingTest, UnhandledErrorShowsTheRunTimeErrorBoxOnce) {
     auto f = field("F_1");
     sheetCode().setText("Private Sub F_1_Change()\r\nDim o As Object\r\no.M\r\nLog.After\r\nEnd Sub");
