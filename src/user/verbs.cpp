@@ -98,6 +98,8 @@ void doFormKey(Stage& s, const ScriptLine& l) { controlOf(s, l).userKeyDown(keyC
 void doFormCheck(Stage& s, const ScriptLine& l) { controlOf(s, l).userCheck(true); }
 void doFormUncheck(Stage& s, const ScriptLine& l) { controlOf(s, l).userCheck(false); }
 void doFormPick(Stage& s, const ScriptLine& l) { controlOf(s, l).userPick(l.arg(1)); }
+void doFormDropDown(Stage& s, const ScriptLine& l) { controlOf(s, l).userOpenDropDown(); }
+void doFormCloseUp(Stage& s, const ScriptLine& l) { controlOf(s, l).userCloseDropDown(); }
 void doFormSet(Stage& s, const ScriptLine& l) { controlOf(s, l).userSet(l.arg(1)); }
 void doFormClose(Stage& s, const ScriptLine& l) { formOf(s, l).userClose(); }
 
@@ -157,6 +159,8 @@ const Verb kFormVerbs[] = {
     {"check", "CONTROL", 1, 1, kActs, nullptr, doFormCheck},
     {"uncheck", "CONTROL", 1, 1, kActs, nullptr, doFormUncheck},
     {"pick", "CONTROL ITEM", 2, 2, kActs, nullptr, doFormPick},
+    {"dropdown", "CONTROL", 1, 1, kActs, nullptr, doFormDropDown},
+    {"closeup", "CONTROL", 1, 1, kActs, nullptr, doFormCloseUp},
     {"select", "CONTROL ROW...", 2, kAnyNumber, kActs, nullptr, doFormSelect},
     {"set", "CONTROL VALUE", 2, 2, kActs, nullptr, doFormSet},
     {"close", "", 0, 0, kActs, nullptr, doFormClose},

@@ -86,6 +86,8 @@ public:
             {"lstRows", "Change", &frmTest::lstRows_Change},
             {"tvwList", "NodeClick", &frmTest::tvwList_NodeClick},
             {"dtpDate", "Change", &frmTest::dtpDate_Change},
+            {"dtpDate", "DropDown", &frmTest::dtpDate_DropDown},
+            {"dtpDate", "CloseUp", &frmTest::dtpDate_CloseUp},
             {"CmdAsk", "Click", &frmTest::CmdAsk_Click},
             {"CmdAsk", "MouseMove", &frmTest::CmdAsk_MouseMove},
             {"CmdInput", "Click", &frmTest::CmdInput_Click},
@@ -126,6 +128,8 @@ public:
         log("dtpDate " + std::to_string(d.Year()) + "-" + (d.Month() < 10 ? "0" : "") + std::to_string(d.Month()) +
             "-" + (d.Day() < 10 ? "0" : "") + std::to_string(d.Day()));
     }
+    void dtpDate_DropDown() { log("dtpDate open"); }
+    void dtpDate_CloseUp() { log("dtpDate closed"); }
     void CmdAsk_Click() {
         vb::MsgResult r = vb::MsgBox("保存吗？", vb::mb::YesNo + vb::mb::Question, "QXR");
         log(std::string("asked ") + (r == vb::MsgResult::Yes ? "Yes" : "No"));

@@ -90,6 +90,23 @@ TEST(ScriptedUserForm, EveryFormLineOnAModalFormThenTheTopLevelGoesOn) {
     EXPECT_EQ(qxtest::field(f.host.sheet("电汇凭证"), "付款人全称_fkrmc_1").Text(), "甲");
 }
 
+TEST(ScriptedUserForm, ADatePickersCalendarOpensTakesADayOrClosesWithout) {
+    ScriptFixture f;
+    f.dblClickShowsForm("日_Xri_1");
+    f.run("dblclick 日_Xri_1\n"
+          "in frmTest dropdown dtpDate\n"
+          "in frmTest pick dtpDate 2027-01-05\n"
+          "in frmTest dropdown dtpDate\n"
+          "in frmTest closeup dtpDate\n"
+          "in frmTest click CmdOk\n");
+    const std::vector<std::string> expected = {"dtpDate open", "dtpDate 2027-01-05", "dtpDate closed", "dtpDate open",
+                                               "dtpDate closed"};
+    std::vector<std::string> picker;
+    for (const auto& line : f.formState.log)
+        if (line.rfind("dtpDate", 0) == 0) picker.push_back(line);
+    EXPECT_EQ(picker, expected);
+}
+
 TEST(ScriptedUserForm, SelectTakesTextsWhenAnyRowIsQuoted) {
     ScriptFixture f;
     f.dblClickShowsForm("日_Xri_1");
@@ -256,6 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "`answer OK` but the message box \"打印吗？\" offers Yes/No"},
         MisfitCase{"dblclick 日_Xri_1\nin frmTest click CmdPrint\nanswer Yes\n", 3,
                    "`answer Yes` answers a message box, but the print dialog for the sheet \"电汇凭证\" is waiting"},
+        MisfitCase{"dblclick 日_Xri_1\nin frmTest pick dtpDate 2027-01-05\n", 2,
+                   "frmTest.dtpDate: cannot pick a day in: its calendar is not open (open it with dropdown)"},
+        MisfitCase{"dblclick 日_Xri_1\nin frmTest closeup dtpDate\n", 2,
+                   "frmTest.dtpDate: cannot close the calendar of: it is not open"},
+        MisfitCase{"dblclick 日_Xri_1\nin frmTest dropdown dtpDate\nin frmTest key dtpDate 13\n", 3,
+                   "frmTest.dtpDate: cannot press a key in: its calendar is open: pick a day or close it"},
+        MisfitCase{"dblclick 日_Xri_1\nin frmTest dropdown dtpDate\nin frmTest pick dtpDate 2027-02-30\n", 3,
+                   "frmTest.dtpDate: cannot pick the day \"2027-02-30\" of: it is not a date written yyyy-mm-dd"},
+        MisfitCase{"dblclick 日_Xri_1\nin frmTest dropdown CmdOk\n", 2,
+                   "frmTest.CmdOk: cannot open the drop-down of: a CommandButton has none"},
         MisfitCase{"dblclick 日_Xri_1\nin frmTest click CmdFile\n", 2,
                    "the script ended while the file dialog \"选择凭证影像\" waits for an answer"}));
 

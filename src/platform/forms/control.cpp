@@ -179,6 +179,8 @@ void Control::userType(const std::string&) { refuse("type into", "a " + typeName
 void Control::userPaste(const std::string&) { refuse("paste into", "a " + typeName() + " takes no text"); }
 void Control::userCheck(bool) { refuse("tick", "a " + typeName() + " has no tick"); }
 void Control::userPick(const std::string&) { refuse("pick from", "a " + typeName() + " has no drop-down list"); }
+void Control::userOpenDropDown() { refuse("open the drop-down of", "a " + typeName() + " has none"); }
+void Control::userCloseDropDown() { refuse("close the drop-down of", "a " + typeName() + " has none"); }
 void Control::userSelect(const std::vector<std::string>&) {
     refuse("select in", "a " + typeName() + " has no rows");
 }

@@ -97,8 +97,13 @@ public:
     virtual void userType(const std::string& text);
     virtual void userPaste(const std::string& text);
     virtual void userCheck(bool ticked);
-    /// Picks the item of a combo box whose text is `itemText`.
+    /// Picks the item of a combo box whose text is `itemText`, or a day of a date picker's open
+    /// calendar.
     virtual void userPick(const std::string& itemText);
+    /// Opens the control's drop-down (a date picker's calendar), which stays open.
+    virtual void userOpenDropDown();
+    /// Closes the open drop-down without picking anything.
+    virtual void userCloseDropDown();
     /// Selects rows (list box), items (list view) or a node (tree view) by their texts.
     virtual void userSelect(const std::vector<std::string>& rows);
     /// Selects rows by index (0-based for list boxes, 1-based `Index` for the views).

@@ -56,22 +56,65 @@ vb::Date withTimeOf(vb::Date day, vb::Date time) {
 }
 } // namespace
 
+vb::Date DTPicker::dateOf(const std::string& text, std::string_view action) const {
+    std::optional<vb::Date> date = parseIsoDate(text);
+    if (!date) refuse(std::string(action) + " \"" + text + "\" of", "it is not a date written yyyy-mm-dd");
+    return withTimeOf(*date, value_);
+}
+
 void DTPicker::userSet(const std::string& value) {
     auto keep = hold();
     requireReachable("set the date of");
-    std::optional<vb::Date> date = parseIsoDate(value);
-    if (!date) refuse("set the date \"" + value + "\" of", "it is not a date written yyyy-mm-dd");
+    if (droppedDown_) refuse("set the date of", "its calendar is open: pick a day or close it");
+    const vb::Date date = dateOf(value, "set the date");
     form().setActiveControl(this);
-    setValue(withTimeOf(*date, value_));
+    setValue(date);
+}
+
+int16_t DTPicker::userKeyDown(int16_t keyCode, int16_t shift) {
+    if (droppedDown_) refuse("press a key in", "its calendar is open: pick a day or close it");
+    return Control::userKeyDown(keyCode, shift);
+}
+
+void DTPicker::userOpenDropDown() {
+    auto keep = hold();
+    requireReachable("open the calendar of");
+    if (droppedDown_) refuse("open the calendar of", "it is open already");
+    form().setActiveControl(this);
+    droppedDown_ = true;
+    raise("DropDown");
+}
+
+void DTPicker::userPick(const std::string& day) {
+    auto keep = hold();
+    requireReachable("pick a day in");
+    if (!droppedDown_) refuse("pick a day in", "its calendar is not open (open it with dropdown)");
+    const vb::Date date = dateOf(day, "pick the day");
+    setValue(date);
+    closeCalendar();
+}
+
+void DTPicker::userCloseDropDown() {
+    auto keep = hold();
+    requireReachable("close the calendar of");
+    if (!droppedDown_) refuse("close the calendar of", "it is not open");
+    closeCalendar();
+}
+
+// The calendar is closed before CloseUp runs: its handler may unload the form.
+void DTPicker::closeCalendar() {
+    droppedDown_ = false;
+    raise("CloseUp");
 }
 
 void DTPicker::userDropDown(std::optional<vb::Date> date) {
     auto keep = hold();
-    requireReachable("open the calendar of");
-    form().setActiveControl(this);
-    raise("DropDown");
-    if (date) setValue(withTimeOf(*date, value_));
-    raise("CloseUp");
+    userOpenDropDown();
+    if (date) {
+        requireReachable("pick a day in");
+        setValue(withTimeOf(*date, value_));
+    }
+    closeCalendar();
 }
 
 } // namespace forms

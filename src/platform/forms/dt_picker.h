@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/control.h"
 #include "platform/vb/variant.h"
@@ -33,13 +34,27 @@ public:
     int32_t Day() const;
 
     /// Enters a date with the keys ("2026-12-26" or "2026/12/26"): Change only; the time of day
-    /// the picker held stays.
+    /// the picker held stays. Refused while the calendar is open, which then has the keys.
     void userSet(const std::string& value) override;
-    /// Opens the drop-down calendar (DropDown), picks `date` if given (Change), and closes it
-    /// (CloseUp).
+    int16_t userKeyDown(int16_t keyCode, int16_t shift = 0) override;
+    /// Opens the drop-down calendar (DropDown); it stays open until a day is picked or it is
+    /// closed.
+    void userOpenDropDown() override;
+    /// Clicks a day of the open calendar ("2026-12-26"): the value changes (Change) and the
+    /// calendar closes (CloseUp), as a click on a day closes it.
+    void userPick(const std::string& day) override;
+    /// Closes the open calendar without a pick (CloseUp).
+    void userCloseDropDown() override;
+    /// The whole gesture at once: opens the calendar, picks `date` if given, closes it.
     void userDropDown(std::optional<vb::Date> date = std::nullopt);
+    /// Whether the drop-down calendar is open.
+    bool droppedDown() const { return droppedDown_; }
 
 private:
+    vb::Date dateOf(const std::string& text, std::string_view action) const;
+    void closeCalendar();
+
+    bool droppedDown_ = false;
     vb::Date value_;
     int format_;
     std::string customFormat_;

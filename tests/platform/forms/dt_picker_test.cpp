@@ -47,6 +47,26 @@ TEST_F(DTPickerTest, TheDropDownCalendarClosesWithCloseUpWhetherOrNotADateWasPic
     EXPECT_EQ(picker().Value(), vb::DateSerial(2024, 5, 6));
 }
 
+// A person opens the calendar, then clicks a day (which closes it) or closes it without one.
+TEST_F(DTPickerTest, TheOpenCalendarTakesOneDayOrClosesWithout) {
+    picker().userOpenDropDown();
+    EXPECT_TRUE(picker().droppedDown());
+    EXPECT_THROW(picker().userOpenDropDown(), forms::UserActionRefused);
+    EXPECT_THROW(picker().userSet("2024-05-07"), forms::UserActionRefused) << "the calendar has the keys";
+    EXPECT_THROW(picker().userKeyDown(13), forms::UserActionRefused);
+    EXPECT_THROW(picker().userPick("2024-02-30"), forms::UserActionRefused);
+    EXPECT_TRUE(picker().droppedDown()) << "a refused pick leaves it open";
+    picker().userPick("2024-05-06");
+    EXPECT_FALSE(picker().droppedDown());
+    picker().userOpenDropDown();
+    picker().userCloseDropDown();
+    EXPECT_EQ(form().log, (Log{"DTPicker1_DropDown", "DTPicker1_Change", "DTPicker1_CloseUp", "DTPicker1_DropDown",
+                               "DTPicker1_CloseUp"}));
+    EXPECT_EQ(picker().Value(), vb::DateSerial(2024, 5, 6));
+    EXPECT_THROW(picker().userCloseDropDown(), forms::UserActionRefused);
+    EXPECT_THROW(picker().userPick("2024-05-08"), forms::UserActionRefused);
+}
+
 TEST_F(DTPickerTest, KeysReachTheKeyDownHandler) {
     EXPECT_EQ(picker().userKeyDown(13), 13);
     EXPECT_EQ(form().log, Log{"DTPicker1_KeyDown 13"});
