@@ -349,22 +349,23 @@ function drawCells(sheet, xs, ys) {
   }));
 }
 
-const shapeKeys = new Map();
+const shapeKeys = new Map();   // what each shape element was last drawn from
+const shapeElements = new Map();
 
 function renderShapes(sheet) {
   const box = document.getElementById("shapes");
   const seen = new Set();
   let z = 0;
   for (const s of sheet.shapes) {
-    const id = sheet.name + "\u0000" + s.name;
+    const id = JSON.stringify([sheet.name, s.name]);
     seen.add(id);
-    let e = box.querySelector(`:scope > [data-id="${CSS.escape(id)}"]`);
+    let e = shapeElements.get(id);
     const key = JSON.stringify(s);
-    if (e && e.dataset.kind !== s.kind) { e.remove(); e = null; }
+    if (e && e.dataset.kind !== s.kind) { e.remove(); e = null; shapeKeys.delete(id); }
     if (!e) {
       e = makeShape(s);
-      e.dataset.id = id;
       e.dataset.kind = s.kind;
+      shapeElements.set(id, e);
       box.append(e);
     }
     e.style.zIndex = ++z;
@@ -373,8 +374,8 @@ function renderShapes(sheet) {
       updateShape(e, s);
     }
   }
-  for (const e of [...box.children])
-    if (!seen.has(e.dataset.id)) { shapeKeys.delete(e.dataset.id); e.remove(); }
+  for (const [id, e] of [...shapeElements])
+    if (!seen.has(id)) { shapeKeys.delete(id); shapeElements.delete(id); e.remove(); }
 }
 
 function makeShape(s) {
@@ -387,8 +388,10 @@ function makeShape(s) {
       if (!(focus && focus.field === name)) act("click", name);
       focus = { field: name };
       placeKeys();
+      // The second press of a double click; the dblclick event itself may not come, as the
+      // field is drawn anew between the presses.
+      if (ev.detail === 2) act("dblclick", name);
     });
-    e.addEventListener("dblclick", (ev) => { ev.preventDefault(); act("dblclick", name); });
     return e;
   }
   if (s.kind === "button") {
@@ -565,7 +568,7 @@ function makeControl(form, c) {
   switch (c.kind) {
   case "button": case "image": case "label": case "frame":
     e.addEventListener("click", (ev) => { if (ev.target.closest(".control") === e) inForm(form, "click", name); });
-    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
+    e.addEventListener("mousedown", (ev) => { if (ev.detail === 2 && ev.target.closest(".control") === e) inForm(form, "dblclick", name); });
     break;
   case "textbox":
     e.tabIndex = -1;
@@ -574,8 +577,8 @@ function makeControl(form, c) {
       if (!(focus && focus.form === form && focus.control === name)) inForm(form, "click", name);
       focus = { form, control: name };
       placeKeys();
+      if (ev.detail === 2) inForm(form, "dblclick", name);
     });
-    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
     break;
   case "checkbox":
     e.addEventListener("click", () => inForm(form, e.getAttribute("aria-checked") === "true" ? "uncheck" : "check", name));
@@ -584,8 +587,12 @@ function makeControl(form, c) {
     e.addEventListener("click", () => inForm(form, "check", name));
     break;
   case "listbox": case "listview": case "treeview":
-    e.addEventListener("dblclick", () => inForm(form, "dblclick", name));
-    e.addEventListener("mousedown", () => { focus = { form, control: name }; placeKeys(); });
+    // Rows take their press first (the row is chosen), then the list its double click.
+    e.addEventListener("mousedown", (ev) => {
+      focus = { form, control: name };
+      placeKeys();
+      if (ev.detail === 2) inForm(form, "dblclick", name);
+    });
     break;
   case "combobox":
     e.addEventListener("mousedown", (ev) => {
@@ -701,7 +708,7 @@ function updateControl(form, e, c) {
       const r = el("div", "row" + (c.selected[i] ? " selected" : ""), { role: "option", "aria-selected": String(!!c.selected[i]),
         "data-name": row[0], "aria-label": row[0] });
       r.textContent = row.join("  ");
-      r.addEventListener("click", () => inForm(form, "select", c.name, String(i)));
+      r.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, String(i)); });
       rows.append(r);
     });
     e.replaceChildren(rows);
@@ -765,7 +772,7 @@ function renderListView(form, e, c) {
       const tr = el("tr", item.selected ? "selected" : "", { role: "row", "aria-selected": String(item.selected),
         "data-name": item.key || item.texts[0], "aria-label": item.texts[0] });
       c.columns.forEach((col, k) => { const td = el("td"); td.style.width = widths[k]; td.textContent = item.texts[k] || ""; tr.append(td); });
-      tr.addEventListener("click", () => inForm(form, "select", c.name, String(i + 1)));
+      tr.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, String(i + 1)); });
       table.append(tr);
     });
   } else {
@@ -775,7 +782,7 @@ function renderListView(form, e, c) {
       const td = el("td");
       td.textContent = item.texts[0];
       tr.append(td);
-      tr.addEventListener("click", () => inForm(form, "select", c.name, String(i + 1)));
+      tr.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, String(i + 1)); });
       table.append(tr);
     });
   }
@@ -791,7 +798,7 @@ function renderTree(form, e, c) {
     if (n.children) r.setAttribute("aria-expanded", String(n.expanded));
     r.style.paddingLeft = (2 + n.depth * 12) + "pt";
     r.textContent = (n.children ? (n.expanded ? "− " : "+ ") : "   ") + n.text;
-    r.addEventListener("click", () => inForm(form, "select", c.name, text(n.path)));
+    r.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, text(n.path)); });
     box.append(r);
   }
   e.replaceChildren(box);
