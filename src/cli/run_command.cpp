@@ -4,11 +4,12 @@
 // what an earlier `save` line saved.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "cli/commands.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_error.h"
 #include "platform/store/settings.h"
 #include "platform/store/store_error.h"
 #include "template/starter_workbook.h"
@@ -64,16 +65,18 @@ int runRun(const Args& args) {
         return 1;
     }
 
-    std::ofstream file;
+    std::optional<files::AtomicFile> file;
     if (run.transcript) {
-        file.open(*run.transcript, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            fail("qxrvch run", "cannot write the transcript " + *run.transcript);
+        try {
+            file.emplace(*run.transcript, files::FileAccess::Shared);
+        } catch (const files::FileError& e) {
+            fail("qxrvch run", std::string("cannot write the transcript: ") + e.what());
             return 1;
         }
     }
-    user::Transcript transcript(run.transcript ? static_cast<std::ostream&>(file) : std::cout);
+    user::Transcript transcript = file ? user::Transcript(*file) : user::Transcript(std::cout);
 
+    int status = 0;
     try {
         user::Session session(user::Session::loadSettings(run.settings));
         session.stage().hooks().newTemplate = [](host::Application& app) {
@@ -82,15 +85,28 @@ int runRun(const Args& args) {
         session.run(script, transcript, run.strictness);
     } catch (const user::ScriptError& e) {
         fail(run.script + ":" + std::to_string(e.line()), e.reason());
-        return 2;
+        status = 2;
     } catch (const user::WorkFailure& e) {
         fail(run.script + ":" + std::to_string(e.line()), e.reason());
-        return 1;
+        status = 1;
     } catch (const store::StoreError& e) {
         fail("qxrvch run", e.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    // The record of the run is kept however the run ended, unless it could not be written whole.
+    if (transcript.failed()) {
+        if (status == 0) fail("qxrvch run", transcript.failure());
+        return status == 2 ? 2 : 1;
+    }
+    if (file) {
+        try {
+            file->commit();
+        } catch (const files::FileError& e) {
+            fail("qxrvch run", std::string("the transcript is lost: ") + e.what());
+            return status == 2 ? 2 : 1;
+        }
+    }
+    return status;
 }
 
 } // namespace cli

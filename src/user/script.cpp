@@ -1,8 +1,9 @@
 #include "user/script.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/files/read_file.h"
+#include "platform/files/size_limits.h"
 
 #include "user/script_error.h"
 #include "user/verbs.h"
@@ -160,12 +161,7 @@ Script parseScript(std::string_view text, std::string name) {
 }
 
 Script readScript(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the script " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read the script " + path.string());
-    return parseScript(text.str(), path.filename().string());
+    return parseScript(files::readWholeFile(path, files::kMaxScriptBytes, "a script"), path.filename().string());
 }
 
 } // namespace user

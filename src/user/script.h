@@ -51,7 +51,8 @@ ScriptLine parseWords(std::vector<Word> words);
 /// Parses and checks a whole script; ScriptError naming the first bad line.
 Script parseScript(std::string_view text, std::string name);
 
-/// Reads and parses the script file at `path`; std::runtime_error when it cannot be read.
+/// Reads and parses the script file at `path`; files::FileError when it cannot be read or is
+/// larger than a script may be.
 Script readScript(const std::filesystem::path& path);
 
 } // namespace user

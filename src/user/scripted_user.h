@@ -42,6 +42,10 @@ public:
     void modalLoop(const std::string& formName, const std::function<bool()>& stillShown) override;
     void note(const std::string& line) override;
 
+    /// The line being carried out (the one that made the program show what now waits); the
+    /// last line once the script has ended.
+    int runningLine() const;
+
 private:
     /// The next line not yet taken; null at the end of the script.
     const ScriptLine* peek() const;
@@ -49,8 +53,6 @@ private:
     void perform(const ScriptLine& line);
     /// Takes the next line as the answer to the dialog `shown` (its transcript words).
     const ScriptLine& takeAnswer(Dialog dialog, const std::string& shown);
-    /// The line being carried out (the one that made the program show what now waits).
-    int runningLine() const;
     /// "  answer Yes (line 7)".
     void recordAnswer(const ScriptLine& line);
 

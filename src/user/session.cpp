@@ -1,5 +1,9 @@
 #include "user/session.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "core/library.h"
 #include "core/qxrvch_server.h"
 #include "platform/host/application.h"
@@ -12,6 +16,7 @@
 #include "platform/vb/native_stack.h"
 #include "platform/vb/user.h"
 #include "user/script.h"
+#include "user/script_error.h"
 
 namespace user {
 
@@ -25,6 +30,32 @@ print::Destination printDestination(const store::PrintDestination& d) {
 }
 
 } // namespace
+
+/// Passes print jobs on and remembers the first that failed, with the script line that asked
+/// for it: the add-in may show the error and go on, but the run did not do what it was told.
+class Session::WatchedPrinter : public host::Printer {
+public:
+    explicit WatchedPrinter(std::unique_ptr<host::Printer> inner) : inner_(std::move(inner)) {}
+
+    void print(host::Worksheet& sheet) override {
+        try {
+            inner_->print(sheet);
+        } catch (const std::exception& e) {
+            if (!failure) failure = Failure{currentLine ? currentLine() : 0, e.what()};
+            throw;
+        }
+    }
+
+    struct Failure {
+        int line;
+        std::string reason;
+    };
+    std::optional<Failure> failure;
+    std::function<int()> currentLine;
+
+private:
+    std::unique_ptr<host::Printer> inner_;
+};
 
 store::Settings Session::loadSettings(const std::optional<std::filesystem::path>& path) {
     return store::loadOrCreateSettings(path ? *path : store::defaultSettingsPath());
@@ -59,18 +90,34 @@ void Session::installControlEvents(std::unique_ptr<host::ControlEvents> events) 
 }
 
 void Session::installPrinter(std::unique_ptr<host::Printer> printer) {
-    app_->setPrinter(printer.get());
-    printer_ = std::move(printer);
+    if (!printer) {
+        app_->setPrinter(nullptr);
+        printer_.reset();
+        return;
+    }
+    auto watched = std::make_unique<WatchedPrinter>(std::move(printer));
+    app_->setPrinter(watched.get());
+    printer_ = std::move(watched);
 }
 
 void Session::run(const Script& script, Transcript& transcript, Strictness strictness) {
     // Nested change events run deep; the script runs on a stack sized for the deepest the
     // runtime allows, whatever stack the caller has.
+    WatchedPrinter* printer = printer_.get();
+    if (printer) printer->failure.reset();
     vb::runWithStack(vb::kSessionStackBytes, [&] {
         ScriptedUser person(script, stage_, transcript, strictness);
         vb::UserScope atTheKeyboard(person);
+        struct Watch {
+            WatchedPrinter* printer;
+            ~Watch() {
+                if (printer) printer->currentLine = nullptr;
+            }
+        } watch{printer};
+        if (printer) printer->currentLine = [&person] { return person.runningLine(); };
         person.run();
     });
+    if (printer && printer->failure) throw WorkFailure(printer->failure->line, "printing failed: " + printer->failure->reason);
 }
 
 } // namespace user

@@ -54,7 +54,8 @@ public:
 
     /// Carries `script` out with a scripted user at the keyboard, writing to `transcript`, on a
     /// thread whose stack holds the deepest nesting the runtime allows. ScriptError or
-    /// WorkFailure when it stops early.
+    /// WorkFailure when it stops early; WorkFailure too when a print job failed, even where
+    /// the program went on after showing the error.
     void run(const Script& script, Transcript& transcript, Strictness strictness);
 
 private:
@@ -62,7 +63,8 @@ private:
     std::shared_ptr<host::Application> app_;
     Stage stage_;
     std::unique_ptr<host::ControlEvents> events_;
-    std::unique_ptr<host::Printer> printer_;
+    class WatchedPrinter;
+    std::unique_ptr<WatchedPrinter> printer_;
 };
 
 } // namespace user

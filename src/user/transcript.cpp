@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "platform/files/atomic_file.h"
+#include "platform/files/file_error.h"
 #include "platform/vb/user.h"
 #include "user/verbs.h"
 
@@ -45,7 +47,22 @@ std::string fileDialogEntry(const vb::FileDialogRequest& request) {
     return "file dialog " + Transcript::quote(request.title) + " filter " + Transcript::quote(request.filter);
 }
 
-void Transcript::write(const std::string& line) { out_ << line << std::endl; }
+void Transcript::write(const std::string& line) {
+    if (failed()) throw TranscriptError(failure_);
+    if (file_) {
+        try {
+            file_->write(line + "\n");
+            return;
+        } catch (const files::FileError& e) {
+            failure_ = std::string("the transcript is lost: ") + e.what();
+        }
+    } else {
+        *out_ << line << std::endl;
+        if (*out_) return;
+        failure_ = "the transcript is lost: cannot write it to its output";
+    }
+    throw TranscriptError(failure_);
+}
 
 std::string Transcript::quote(std::string_view text) {
     std::string q = "\"";

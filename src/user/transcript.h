@@ -1,10 +1,12 @@
 #pragma once
 // The record of a run: one line for each dialog shown and each answer given, each form shown
 // and closed, each print job. Texts are quoted with their line breaks escaped, so every entry
-// stays on one line; written as UTF-8 and flushed line by line, so a run that stops part-way
-// still leaves what happened before.
+// stays on one line; written as UTF-8 and passed on line by line. A transcript file is written
+// through the atomic writer: it takes the place of the previous one when the run ends, and a
+// run cut short leaves the previous one as it was.
 
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,20 +16,40 @@ struct InputBoxRequest;
 struct MsgBoxRequest;
 } // namespace vb
 
+namespace files {
+class AtomicFile;
+}
+
 namespace user {
+
+/// The transcript could not be written (a full disk, a closed output): the run cannot go on
+/// unrecorded.
+class TranscriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Transcript {
 public:
-    explicit Transcript(std::ostream& out) : out_(out) {}
+    /// Writes to a stream (standard output, or a test's string).
+    explicit Transcript(std::ostream& out) : out_(&out) {}
+    /// Writes to a file being written; the caller commits it when the run ends.
+    explicit Transcript(files::AtomicFile& file) : file_(&file) {}
 
-    /// One entry.
+    /// One entry; TranscriptError when it cannot be written, and every entry after it too.
     void write(const std::string& line);
+    /// Whether an entry could not be written.
+    bool failed() const noexcept { return !failure_.empty(); }
+    /// What went wrong with the first entry that could not be written.
+    const std::string& failure() const noexcept { return failure_; }
 
     /// `text` in double quotes, with quotes, backslashes, line breaks and tabs escaped.
     static std::string quote(std::string_view text);
 
 private:
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
+    files::AtomicFile* file_ = nullptr;
+    std::string failure_;
 };
 
 // The entries for the dialogs, the same whoever answers them.

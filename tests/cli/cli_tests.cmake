@@ -45,3 +45,8 @@ add_test(NAME cli.check.nesting-too-deep
   COMMAND sh -c "\"$0\" check \"$1\" 2>&1; test $? -eq 1" ${qx_cli} ${CMAKE_CURRENT_SOURCE_DIR}/cli/nested-too-deep.json)
 set_tests_properties(cli.check.nesting-too-deep PROPERTIES
   PASS_REGULAR_EXPRESSION "nested-too-deep.json: compile error: Module Nested, line 130: Too many nested blocks")
+
+# Writes cut short by a full disk fail with status 1 and keep what the files held before.
+add_test(NAME cli.limited-writes
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/limited_writes.sh ${qx_cli} ${qx_examples})
+set_tests_properties(cli.limited-writes PROPERTIES PASS_REGULAR_EXPRESSION "every cut-short write failed cleanly")

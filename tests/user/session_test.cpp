@@ -156,6 +156,53 @@ TEST_F(SessionTest, AScriptRunsOnAStackForTheDeepestNestingTheRuntimeAllows) {
     EXPECT_EQ(session.application().ActiveWorkbook()->Sheets(vb::Variant(int16_t{1}))->Range("A1")->Value().toString(), "done");
 }
 
+// The add-in shows the print error and goes on; the run still did not do what it was told.
+TEST_F(SessionTest, APrintoutThatFailsFailsTheRunEvenWhereTheProgramWentOn) {
+    std::ofstream(dir / "blocked") << "a file where the print folder's parent should be";
+    store::Settings s = settings();
+    s.print.target = (dir / "blocked" / "printouts").string();
+    user::Session session(s);
+    const std::string voucher = (fs::path(QX_SOURCE_DIR) / "examples" / "voucher.json").string();
+    try {
+        run(session, "open \"" + voucher + "\"\nactivate 电汇凭证\nmacro PrintBT\nanswer Yes\nprint ok\n");
+        FAIL() << "the run passed";
+    } catch (const user::WorkFailure& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_NE(e.reason().find("printing failed: PrintOut method of Worksheet class failed"), std::string::npos)
+            << e.reason();
+    }
+    EXPECT_NE(out.str().find("Run-time error '1004'"), std::string::npos) << "the person saw the error too";
+}
+
+TEST_F(SessionTest, ATranscriptThatCannotBeWrittenStopsTheRun) {
+    std::ostringstream full;
+    full.setstate(std::ios::badbit);
+    user::Transcript lost(full);
+    user::Session session(settings());
+    try {
+        // Opening the demo voucher greets with a form: the first entry.
+        const std::string voucher = (fs::path(QX_SOURCE_DIR) / "examples" / "voucher.json").string();
+        session.run(user::parseScript("open \"" + voucher + "\"\n", "test.txt"), lost, user::Strictness::AcknowledgeOkOnly);
+        FAIL() << "the run passed";
+    } catch (const user::WorkFailure& e) {
+        EXPECT_NE(e.reason().find("the transcript is lost"), std::string::npos) << e.reason();
+    }
+}
+
+TEST_F(SessionTest, ASavePathWithANulCharacterIsRefusedAndNothingIsSaved) {
+    user::Session session(settings());
+    session.installControlEvents(nullptr);
+    const std::string path = (dir / "book.json").string() + std::string(1, '\0') + ".bak";
+    try {
+        run(session, "open \"" + sample() + "\"\nsave \"" + path + "\"\n");
+        FAIL() << "the save passed";
+    } catch (const user::WorkFailure& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_NE(e.reason().find("NUL"), std::string::npos) << e.reason();
+    }
+    EXPECT_FALSE(fs::exists(dir / "book.json"));
+}
+
 TEST_F(SessionTest, NewTemplateBuildsTheStarterWorkbookThroughItsHook) {
     user::Session session(settings());
     session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };

@@ -4,13 +4,20 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
+#include "platform/files/atomic_file.h"
 #include "platform/print/sheet_snapshot.h"
 #include "platform/vb/picture.h"
 
 namespace print {
 
 namespace {
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
 
 int pixels(double points) {
     // A hair below a whole pixel counts as that pixel: sizes summed in points carry rounding.
@@ -38,9 +45,12 @@ PixelSize PngCanvas::size() const {
 
 void PngCanvas::save(const std::filesystem::path& path) {
     cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    // Encoded whole first, so that a failed write leaves the picture it replaces as it was.
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface_, appendBytes, &png);
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(path.string() + ": " + cairo_status_to_string(status));
+    files::writeFileAtomically(path, png, files::FileAccess::Shared);
 }
 
 } // namespace print

@@ -21,7 +21,8 @@ public:
 
     cairo_t* cr() const { return cr_; }
     PixelSize size() const;
-    /// Writes the picture; std::runtime_error naming the file when that fails.
+    /// Writes the picture atomically; std::runtime_error (files::FileError when the file cannot be
+    /// written) naming the file when that fails, leaving what the file held before.
     void save(const std::filesystem::path& path);
 
 private:

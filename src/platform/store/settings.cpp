@@ -1,13 +1,16 @@
 #include "platform/store/settings.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/store/atomic_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/size_limits.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
 
@@ -92,12 +95,20 @@ std::filesystem::path xdgFolder(const char* variable, const char* fallback) {
     return std::filesystem::path(homeFolder()) / fallback;
 }
 
-// Folders on the way to the settings file are made private too: they tell what is installed.
-void makeFolders(const std::filesystem::path& folder) {
-    if (folder.empty() || std::filesystem::exists(folder)) return;
-    makeFolders(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw StoreError("cannot make the folder " + folder.string() + ": " + std::strerror(errno));
+// Settings decide where printouts go and which passwords open the designer: a file that
+// someone else may change is not the user's to trust.
+void checkOwnership(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;  // reading it says what is wrong
+    if (st.st_uid != ::geteuid())
+        throw StoreError("refusing the settings " + path.string() + ": it belongs to another user (uid " +
+                         std::to_string(st.st_uid) + "); settings must be your own file");
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        throw StoreError("refusing the settings " + path.string() + ": others may write it (mode " + mode +
+                         "); make it writable by you alone (chmod 600)");
+    }
 }
 
 } // namespace
@@ -188,7 +199,8 @@ std::string settingsText(const Settings& s) {
 }
 
 Settings readSettings(const std::filesystem::path& path) {
-    std::string text = readWholeFile(path);
+    checkOwnership(path);
+    std::string text = files::readWholeFile(path, files::kMaxSettingsBytes, "a settings file");
     try {
         return parseSettings(text);
     } catch (const FormatError& e) {
@@ -197,15 +209,17 @@ Settings readSettings(const std::filesystem::path& path) {
 }
 
 void saveSettings(const Settings& settings, const std::filesystem::path& path) {
-    writeFileAtomically(path, settingsText(settings), FileAccess::OwnerOnly);
+    files::writeFileAtomically(path, settingsText(settings), files::FileAccess::OwnerOnly);
 }
 
 Settings loadOrCreateSettings(const std::filesystem::path& path) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) {
-        makeFolders(path.parent_path());
+        // Folders on the way to the settings file are made private too: they tell what is installed.
+        files::makeFolders(path.parent_path(), 0700);
         Settings fresh = freshSettings();
         // Two processes may both find the file missing; the one that loses keeps the winner's.
-        if (writeFileAtomically(path, settingsText(fresh), FileAccess::OwnerOnly, ExistingFile::Keep)) return fresh;
+        if (files::writeFileAtomically(path, settingsText(fresh), files::FileAccess::OwnerOnly, files::ExistingFile::Keep))
+            return fresh;
     }
     return readSettings(path);
 }

@@ -4,8 +4,6 @@
 
 namespace store {
 
-StoreError::StoreError(const std::string& message) : std::runtime_error(message) {}
-
 FormatError::FormatError(std::string place, std::string problem)
     : StoreError(place + ": " + problem), place_(std::move(place)), problem_(std::move(problem)) {}
 

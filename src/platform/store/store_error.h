@@ -2,16 +2,15 @@
 // Errors of the document and settings files: a file that cannot be read or written, and a
 // document whose content is wrong, named with its place.
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/files/file_error.h"
 
 namespace store {
 
-/// A file could not be read or written; the text names the file and the reason.
-class StoreError : public std::runtime_error {
-public:
-    explicit StoreError(const std::string& message);
-};
+/// A file could not be read or written; the text names the file and the reason. The same
+/// error the program's file reading and writing raise.
+using StoreError = files::FileError;
 
 /// A document that does not match its format: `place` is a JSON path such as
 /// `$.sheets[1].name` (or a line and column for text that is not JSON at all) and `problem`

@@ -1,7 +1,9 @@
 #include "platform/store/workbook_file.h"
 
 #include "platform/host/workbook.h"
-#include "platform/store/atomic_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/size_limits.h"
 #include "platform/store/document_reader.h"
 #include "platform/store/document_writer.h"
 #include "platform/store/host_bridge.h"
@@ -11,7 +13,7 @@
 namespace store {
 
 WorkbookDocument readWorkbookDocument(const std::filesystem::path& path) {
-    std::string text = readWholeFile(path);
+    std::string text = files::readWholeFile(path, files::kMaxDocumentBytes, "a workbook document");
     try {
         return parseWorkbookDocument(text);
     } catch (const FormatError& e) {
@@ -44,7 +46,7 @@ std::string workbookText(host::Workbook& book) {
 
 void saveWorkbook(host::Workbook& book, const std::filesystem::path& path) {
     std::string text = workbookText(book);
-    writeFileAtomically(path, text, FileAccess::Shared);
+    files::writeFileAtomically(path, text, files::FileAccess::Shared);
     book.setFile(std::filesystem::absolute(path).parent_path().string(), path.filename().string());
     book.setSaved(true);
 }

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
+#include "platform/files/file_error.h"
+#include "platform/files/read_file.h"
+#include "platform/files/size_limits.h"
 #include "platform/vb/error.h"
 #include "platform/vb/jpeg_decoder.h"
 
@@ -85,6 +87,23 @@ bool looksLikePng(const std::string& bytes) {
     return bytes.size() >= 8 && bytes.compare(0, 8, kSignature, 8) == 0;
 }
 
+/// The bytes of a picture file: error 53 when there is no such file, 481 when it is larger than
+/// a picture may be, 75 when it cannot be read.
+std::string pictureFileBytes(const std::string& path) {
+    std::error_code ec;
+    if (path.find('\0') != std::string::npos || !std::filesystem::is_regular_file(path, ec))
+        raise(Err::FileNotFound);
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > files::kMaxPictureBytes)
+        throw VbError(kInvalidPicture, "Invalid picture: " + path + " is larger than the " +
+                                           files::sizeText(files::kMaxPictureBytes) + " a picture may have");
+    try {
+        return files::readWholeFile(path, files::kMaxPictureBytes, "a picture");
+    } catch (const files::FileError&) {
+        raise(Err::PathFileAccess);
+    }
+}
+
 } // namespace
 
 Picture::Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba)
@@ -99,22 +118,12 @@ Picture::Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba)
 }
 
 std::shared_ptr<Picture> Picture::fromPngFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        raise(Err::FileNotFound);
-    // The content decides, not the file's extension: a PNG named ".jpg" still loads.
-    Surface surface(cairo_image_surface_create_from_png(path.c_str()));
-    return fromSurface(surface.s);
+    return fromPngBytes(pictureFileBytes(path));
 }
 
 std::shared_ptr<Picture> Picture::fromFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        raise(Err::FileNotFound);
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        raise(Err::PathFileAccess);
+    // The content decides, not the file's extension: a PNG named ".jpg" still loads.
+    const std::string bytes = pictureFileBytes(path);
     if (looksLikePng(bytes))
         return fromPngBytes(bytes);
     if (auto image = decodeJpeg(bytes))

@@ -1,5 +1,7 @@
 #include "platform/vb/picture.h"
 
+#include "platform/files/size_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -92,6 +94,22 @@ TEST_F(PictureFiles, LoadsByContentWhateverTheExtension) {
 TEST_F(PictureFiles, MissingFileAndBadContent) {
     EXPECT_VB_ERROR(Picture::fromPngFile((dir_ / "none.png").string()), Err::FileNotFound);
     EXPECT_VB_ERROR(Picture::fromPngFile(write("text.png", "hello")), 481);
+}
+
+TEST_F(PictureFiles, AFileLargerThanAPictureMayBeIsRefusedUnread) {
+    // A valid PNG followed by padding beyond the limit: its size alone refuses it.
+    const std::string path = write("huge.png", sample()->toPngBytes());
+    fs::resize_file(path, files::kMaxPictureBytes + 1);
+    for (auto load : {&Picture::fromFile, &Picture::fromPngFile}) {
+        try {
+            load(path);
+            ADD_FAILURE() << "not refused";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 481);
+            EXPECT_NE(e.description().find("larger than the 32 MB a picture may have"), std::string::npos) << e.description();
+        }
+    }
+    EXPECT_VB_ERROR(Picture::fromFile("/dev/zero"), Err::FileNotFound);  // only files are pictures
 }
 
 // A small JPEG made with the library's own encoder: left half red, right half blue.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "print_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/vb_expect.h"
 
 namespace qxtest {
@@ -46,6 +49,37 @@ TEST(JobFilesTest, AnEarlierFileIsNeverWrittenOver) {
     std::stringstream kept;
     kept << std::ifstream(dir / "job.pdf").rdbuf();
     EXPECT_EQ(kept.str(), "earlier");
+}
+
+// Printouts carry accounts and payment passwords.
+TEST(JobFilesTest, PrintoutsAndTheFoldersMadeForThemAreTheOwnersAlone) {
+    const auto dir = freshFolder("private");
+    ::chmod(dir.c_str(), 0755);
+    const mode_t old = ::umask(0);
+    const auto path = print::writeNewFile(dir / "data" / "printouts", "job", ".pdf", "%PDF");
+    ::umask(old);
+    auto mode = [](const std::filesystem::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_EQ(mode(dir / "data" / "printouts"), 0700u);
+    EXPECT_EQ(mode(dir / "data"), 0700u);
+    EXPECT_EQ(mode(dir), 0755u) << "a folder that was there is left as it was";
+    size_t files = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir / "data" / "printouts")) ++files;
+    EXPECT_EQ(files, 1u) << "no temporary is left beside the printout";
+}
+
+// On a full disk the job fails as a whole: no file cut short is left where printouts go.
+TEST(JobFilesTest, AJobThatCannotBeWrittenWholeLeavesNoFile) {
+    const auto dir = freshFolder("full");
+    {
+        FileSizeLimit limit(16);
+        EXPECT_VB_ERROR(print::writeNewFile(dir, "job", ".pdf", std::string(4096, 'x')), 1004);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 TEST(JobFilesTest, AFolderThatCannotBeMadeFailsThePrintOut) {

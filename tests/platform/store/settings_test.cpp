@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/store/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace store {
@@ -59,7 +60,7 @@ TEST(Settings, RoundTripThroughTheFile) {
     EXPECT_EQ(modeOf(dir / "s.json"), 0600u);
     Settings back = readSettings(dir / "s.json");
     EXPECT_EQ(back, s);
-    EXPECT_EQ(settingsText(back), readWholeFile(dir / "s.json"));
+    EXPECT_EQ(settingsText(back), qxtest::fileText(dir / "s.json"));
 }
 
 TEST(Settings, AdministratorPasswordsAreAListOfHashes) {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Settings, AFaultyFileNamesItselfAndIsLeftAsItWas) {
     TempFolder dir;
     auto file = dir / "s.json";
-    writeFileAtomically(file, "{\"format\": \"qxrvch-settings\", \"version\": 1", FileAccess::OwnerOnly);
+    files::writeFileAtomically(file, "{\"format\": \"qxrvch-settings\", \"version\": 1", files::FileAccess::OwnerOnly);
     try {
         loadOrCreateSettings(file);
         FAIL();
@@ -173,7 +174,44 @@ TEST(Settings, AFaultyFileNamesItselfAndIsLeftAsItWas) {
         EXPECT_EQ(e.file(), file.string());
         EXPECT_EQ(e.problem(), "the document ends early (is the file truncated?)");
     }
-    EXPECT_EQ(readWholeFile(file), "{\"format\": \"qxrvch-settings\", \"version\": 1");
+    EXPECT_EQ(qxtest::fileText(file), "{\"format\": \"qxrvch-settings\", \"version\": 1");
+}
+
+// Settings decide where printouts go and which passwords open the designer.
+TEST(Settings, AFileOthersMayWriteOrThatIsAnotherUsersIsRefusedSayingWhy) {
+    TempFolder dir;
+    auto file = dir / "s.json";
+    saveSettings(freshSettings(), file);
+    auto refusal = [&] {
+        try {
+            readSettings(file);
+        } catch (const StoreError& e) {
+            return std::string(e.what());
+        }
+        return std::string("not refused");
+    };
+    for (mode_t mode : {0620, 0602, 0666}) {
+        ::chmod(file.c_str(), mode);
+        EXPECT_NE(refusal().find("others may write it"), std::string::npos) << std::oct << mode << ": " << refusal();
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_NO_THROW(readSettings(file)) << "others may read it: it is still the user's own";
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(file.c_str(), 4321, 4321), 0);
+        EXPECT_NE(refusal().find("belongs to another user (uid 4321)"), std::string::npos) << refusal();
+    }
+}
+
+TEST(Settings, AFileLargerThanSettingsMayBeIsRefused) {
+    TempFolder dir;
+    auto file = dir / "s.json";
+    files::writeFileAtomically(file, std::string((std::size_t{1} << 20) + 1, ' '), files::FileAccess::OwnerOnly);
+    try {
+        readSettings(file);
+        FAIL() << "not refused";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than the 1 MB a settings file may have"), std::string::npos) << e.what();
+    }
 }
 
 TEST(Settings, DefaultPlacesFollowTheXdgVariables) {

@@ -3,16 +3,19 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/store/atomic_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/host/range.h"
 #include "platform/store/document_reader.h"
 #include "platform/store/host_bridge.h"
 #include "platform/store/json_reader.h"
 #include "platform/store/store_error.h"
 #include "sample_workbook.h"
 #include "support/file_size_limit.h"
+#include "support/file_text.h"
 #include "support/temp_folder.h"
 
 namespace store {
@@ -33,13 +36,42 @@ protected:
 TEST_F(WorkbookFile, SaveLoadSaveGivesTheSameBytes) {
     auto original = storetest::buildSampleWorkbook(*app, "first.json");
     saveWorkbook(*original, dir / "first.json");
-    std::string first = readWholeFile(dir / "first.json");
+    std::string first = qxtest::fileText(dir / "first.json");
 
     host::Application other;
     auto loaded = openWorkbook(other, dir / "first.json");
     saveWorkbook(*loaded, dir / "second.json");
-    EXPECT_EQ(readWholeFile(dir / "second.json"), first);
+    EXPECT_EQ(qxtest::fileText(dir / "second.json"), first);
     EXPECT_EQ(workbookText(*loaded), workbookText(*original));
+}
+
+// Saving replaces the file's content, not the file: who may read it and where a link points
+// stay as the user set them.
+TEST_F(WorkbookFile, SavingKeepsTheFilesModeAndSavesThroughALink) {
+    auto book = storetest::buildSampleWorkbook(*app, "book.json");
+    std::filesystem::create_directory(dir / "kept");
+    const auto real = dir / "kept" / "book.json";
+    saveWorkbook(*book, real);
+    ::chmod(real.c_str(), 0600);
+    std::filesystem::create_symlink(real, dir / "link.json");
+    sheetOf(*book, "电汇凭证")->Range("B2")->setValue(vb::Variant("changed"));
+    saveWorkbook(*book, dir / "link.json");
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.json"));
+    struct stat st {};
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    host::Application other;
+    EXPECT_EQ(sheetOf(*openWorkbook(other, dir / "link.json"), "电汇凭证")->Range("B2")->Value().toString(), "changed");
+}
+
+TEST_F(WorkbookFile, ADocumentLargerThanADocumentMayBeIsRefusedUnread) {
+    try {
+        readWorkbookDocument("/dev/zero");
+        FAIL() << "not refused";
+    } catch (const StoreError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read /dev/zero: it is larger than the 64 MB a workbook document may have");
+    }
 }
 
 TEST_F(WorkbookFile, TheLoadedHostStateIsTheSavedOne) {
@@ -206,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Document, WorkbookFaults, ::testing::Range<std::size_t>
 TEST_F(WorkbookFile, AFaultyFileChangesNothing) {
     auto open = storetest::buildSampleWorkbook(*app, "open.json");
     saveWorkbook(*open, dir / "good.json");
-    std::string good = readWholeFile(dir / "good.json");
+    std::string good = qxtest::fileText(dir / "good.json");
     struct Broken {
         const char* file;
         std::string text;
@@ -217,7 +249,7 @@ TEST_F(WorkbookFile, AFaultyFileChangesNothing) {
                        return d.dump();
                    }()}};
     for (const Broken& b : broken) {
-        writeFileAtomically(dir / b.file, b.text, FileAccess::Shared);
+        files::writeFileAtomically(dir / b.file, b.text, files::FileAccess::Shared);
         EXPECT_THROW(openWorkbook(*app, dir / b.file), FormatError) << b.file;
         EXPECT_EQ(app->Workbooks().Count(), 1) << b.file;
         EXPECT_EQ(app->ActiveWorkbook(), open) << b.file;
@@ -240,7 +272,7 @@ TEST_F(WorkbookFile, TheHostOpensNoTwoWorkbooksOfOneName) {
 TEST_F(WorkbookFile, AFailedSaveLeavesThePreviousFileAndTheWorkbook) {
     auto book = storetest::buildSampleWorkbook(*app, "kept.json");
     saveWorkbook(*book, dir / "kept.json");
-    std::string before = readWholeFile(dir / "kept.json");
+    std::string before = qxtest::fileText(dir / "kept.json");
     sheetOf(*book, "说明")->grid().setValue(30, 1, vb::Variant("新的内容"));
     book->setSaved(false);
     {
@@ -248,7 +280,7 @@ TEST_F(WorkbookFile, AFailedSaveLeavesThePreviousFileAndTheWorkbook) {
         EXPECT_THROW(saveWorkbook(*book, dir / "elsewhere.json"), StoreError);
         EXPECT_THROW(saveWorkbook(*book, dir / "kept.json"), StoreError);
     }
-    EXPECT_EQ(readWholeFile(dir / "kept.json"), before);
+    EXPECT_EQ(qxtest::fileText(dir / "kept.json"), before);
     EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.json"));
     EXPECT_FALSE(book->Saved());
     EXPECT_EQ(book->Name(), "kept.json");
@@ -257,7 +289,7 @@ TEST_F(WorkbookFile, AFailedSaveLeavesThePreviousFileAndTheWorkbook) {
 TEST_F(WorkbookFile, AnObjectInACellIsRefusedWithItsPlace) {
     auto book = storetest::buildSampleWorkbook(*app, "object.json");
     saveWorkbook(*book, dir / "object.json");
-    std::string before = readWholeFile(dir / "object.json");
+    std::string before = qxtest::fileText(dir / "object.json");
     sheetOf(*book, "参数管理")->grid().setValue(2, 3, vb::Variant(std::static_pointer_cast<vb::Object>(book)));
     try {
         saveWorkbook(*book, dir / "object.json");
@@ -265,7 +297,7 @@ TEST_F(WorkbookFile, AnObjectInACellIsRefusedWithItsPlace) {
     } catch (const FormatError& e) {
         EXPECT_EQ(e.place(), "$.sheets[1].cells.C2.value");
     }
-    EXPECT_EQ(readWholeFile(dir / "object.json"), before);
+    EXPECT_EQ(qxtest::fileText(dir / "object.json"), before);
 }
 
 // examples/sample.json is this sample as the store writes it; QXRVCH_UPDATE_SAMPLES=1 rewrites it.
@@ -274,9 +306,9 @@ TEST(SampleDocument, IsWhatTheStoreWritesForTheSampleWorkbook) {
     std::string text = workbookText(*storetest::buildSampleWorkbook(app));
     std::filesystem::path sample = std::filesystem::path(QX_SOURCE_DIR) / "examples" / "sample.json";
     if (const char* update = std::getenv("QXRVCH_UPDATE_SAMPLES"); update && std::string(update) == "1")
-        writeFileAtomically(sample, text, FileAccess::Shared);
+        files::writeFileAtomically(sample, text, files::FileAccess::Shared);
     ASSERT_TRUE(std::filesystem::exists(sample));
-    EXPECT_EQ(readWholeFile(sample), text) << "run the store tests with QXRVCH_UPDATE_SAMPLES=1 to refresh it";
+    EXPECT_EQ(qxtest::fileText(sample), text) << "run the store tests with QXRVCH_UPDATE_SAMPLES=1 to refresh it";
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// A file that could not be read or written: the text names the file and the reason.
+
+#include <stdexcept>
+#include <string>
+
+namespace files {
+
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const std::string& message);
+};
+
+/// The path as a message shows it: a NUL character, which no file name can hold, as "\0".
+std::string shownPath(const std::string& path);
+
+} // namespace files
