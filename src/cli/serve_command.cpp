@@ -10,15 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <thread>
 
 #include "cli/commands.h"
+#include "platform/files/atomic_file.h"
 #include "platform/store/settings.h"
 #include "platform/store/store_error.h"
 #include "platform/store/workbook_file.h"
+#include "platform/vb/native_stack.h"
 #include "screen/screen_session.h"
 #include "screen/web_server.h"
 #include "template/starter_workbook.h"
@@ -117,14 +118,12 @@ int runServe(const Args& args) {
         // A faulty document is reported here, before anything listens.
         if (!serve.newTemplate) store::readWorkbookDocument(serve.workbook);
 
-        std::ofstream file;
-        if (serve.transcript) {
-            file.open(*serve.transcript, std::ios::binary | std::ios::trunc);
-            if (!file) return fail("cannot write the transcript " + *serve.transcript);
-        }
+        // The transcript file takes the previous one's place when the session ends, as `run`'s does.
+        std::optional<files::AtomicFile> file;
+        if (serve.transcript) file.emplace(*serve.transcript, files::FileAccess::Shared);
         // Without a file the transcript follows the address line on standard output, as `run`
         // writes it there.
-        user::Transcript transcript(serve.transcript ? static_cast<std::ostream&>(file) : std::cout);
+        user::Transcript transcript = file ? user::Transcript(*file) : user::Transcript(std::cout);
 
         // Signals are taken by one thread of their own; every thread made from here on
         // inherits the mask.
@@ -144,12 +143,17 @@ int runServe(const Args& args) {
         if (serve.browser) openBrowser(server.address());
         watchSignals(screenSession, signals);
 
-        screenSession.run([&](user::Stage& stage) {
-            if (serve.newTemplate) stage.newTemplate();
-            else stage.openWorkbook(serve.workbook);
+        // The add-in's thread, with a stack for the deepest nesting the runtime allows.
+        vb::runWithStack(vb::kSessionStackBytes, [&] {
+            screenSession.run([&](user::Stage& stage) {
+                if (serve.newTemplate) stage.newTemplate();
+                else stage.openWorkbook(serve.workbook);
+            });
         });
         screenSession.mailbox().close();
         server.stop();
+        if (transcript.failed()) return fail(transcript.failure());
+        if (file) file->commit();
         return 0;
     } catch (const store::StoreError& e) {
         return fail(e.what());

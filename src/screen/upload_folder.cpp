@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/store/atomic_file.h"
+#include "platform/files/atomic_file.h"
 
 namespace screen {
 
@@ -46,7 +46,7 @@ std::filesystem::path UploadFolder::keep(std::string_view offeredName, std::stri
     std::lock_guard lock(mutex_);
     if (folder_.empty()) folder_ = makePrivateFolder();
     const std::filesystem::path file = folder_ / ("upload-" + std::to_string(++count_) + keptExtension(offeredName));
-    store::writeFileAtomically(file, content, store::FileAccess::OwnerOnly, store::ExistingFile::Keep);
+    files::writeFileAtomically(file, content, files::FileAccess::OwnerOnly, files::ExistingFile::Keep);
     return file;
 }
 

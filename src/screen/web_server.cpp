@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/store/atomic_file.h"
+#include "platform/files/read_file.h"
+#include "platform/files/size_limits.h"
 #include "screen/page_files.h"
 #include "screen/request_checks.h"
 #include "screen/screen_session.h"
@@ -20,6 +21,9 @@ namespace screen {
 namespace {
 
 using nlohmann::json;
+
+// The CJK font collections the distribution ships are some tens of megabytes.
+constexpr std::size_t kMaxFontBytes = std::size_t{128} << 20;
 
 constexpr const char* kLoopback = "127.0.0.1";
 
@@ -143,7 +147,7 @@ void WebServer::Impl::routes() {
     server.Get("/font/song", [](const httplib::Request&, httplib::Response& res) {
         static const std::optional<std::filesystem::path> font = songFontFile();
         if (!font) return sendText(res, 404, "the Song font of the printouts is not installed");
-        res.set_content(store::readWholeFile(*font), "font/collection");
+        res.set_content(files::readWholeFile(*font, kMaxFontBytes, "a font file"), "font/collection");
         res.set_header("Cache-Control", "max-age=86400");
     });
     server.Get("/api/picture/([0-9]{1,9})", [this](const httplib::Request& req, httplib::Response& res) {
@@ -155,7 +159,7 @@ void WebServer::Impl::routes() {
     server.Get("/api/printout/([0-9]{1,9})", [this](const httplib::Request& req, httplib::Response& res) {
         const auto file = session.printout(std::stoi(req.matches[1].str()));
         if (!file) return sendText(res, 404, "no such print job");
-        res.set_content(store::readWholeFile(*file), "application/pdf");
+        res.set_content(files::readWholeFile(*file, files::kMaxDocumentBytes, "a printout"), "application/pdf");
     });
 
     Mailbox& mailbox = session.mailbox();

@@ -249,7 +249,10 @@ TEST_F(CupsPrintTest, AQueueThatWillNotPrintGivesThePrintErrorWithItsReasonAndKe
         std::filesystem::remove_all(printFolder());
         std::vector<std::string> lines = fillAndPrint(kExamples / "voucher.json");
         lines.push_back("answer OK"); // the run-time error box
-        EXPECT_EQ(run(lines, settings(c.queue)), 0) << transcript_;
+        // The person saw the error and the program went on, but the run did not print: status 1.
+        EXPECT_EQ(run(lines, settings(c.queue)), 1) << transcript_;
+        EXPECT_NE(transcript_.find("printing failed: PrintOut method of Worksheet class failed"), std::string::npos)
+            << transcript_;
 
         EXPECT_NE(transcript_.find("Run-time error '1004'"), std::string::npos) << transcript_;
         EXPECT_NE(transcript_.find("PrintOut method of Worksheet class failed: " + std::string(c.reason)),

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/store/atomic_file.h"
 #include "platform/store/settings.h"
 #include "platform/store/workbook_file.h"
 #include "screen/request_checks.h"
@@ -25,6 +24,7 @@
 #include "user/script_error.h"
 #include "user/session.h"
 #include "user/stage.h"
+#include "support/file_text.h"
 #include "user/transcript.h"
 
 namespace screentest {
@@ -76,7 +76,7 @@ protected:
 
     /// Whether the file at `path` holds `text` (without printing the file when it does not).
     static bool holds(const fs::path& path, const std::string& text) {
-        return store::readWholeFile(path).find(text) != std::string::npos;
+        return qxtest::fileText(path).find(text) != std::string::npos;
     }
 
     fs::path dir;
@@ -102,8 +102,8 @@ TEST_F(ScreenSessionTest, QuittingWithUnsavedChangesAsksFirst) {
         act({"answer", "No"});
     });
     EXPECT_THAT(out.str(), HasSubstr("answer No (on the screen)"));
-    EXPECT_TRUE(store::readWholeFile(dir / "book.json") ==
-                store::readWholeFile(fs::path(QX_SOURCE_DIR) / "examples" / "voucher.json"));
+    EXPECT_TRUE(qxtest::fileText(dir / "book.json") ==
+                qxtest::fileText(fs::path(QX_SOURCE_DIR) / "examples" / "voucher.json"));
 }
 
 TEST_F(ScreenSessionTest, QuittingWithNothingChangedEndsAtOnce) {
