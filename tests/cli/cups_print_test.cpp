@@ -151,8 +151,8 @@ protected:
                 "in frmModel close"};
     }
 
-    /// The demo voucher with its page set to this paper and orientation.
-    std::filesystem::path voucherOn(int paperSize, const std::string& orientation) {
+    /// The demo voucher with its page set to this paper (a code, or millimetres) and orientation.
+    std::filesystem::path voucherOn(const nlohmann::json& paperSize, const std::string& orientation) {
         nlohmann::json doc = nlohmann::json::parse(fileText(kExamples / "voucher.json"));
         for (auto& sheet : doc["sheets"])
             if (sheet["name"] == "电汇凭证") {
@@ -179,10 +179,10 @@ protected:
     /// Prints `lines` once to the folder and once to a fresh queue, and compares what reached
     /// the queue's device with our printout on the paper `paper` (portrait).
     void expectPrintedAsDrawn(const std::vector<std::string>& lines, const std::string& queue, double paperWidth,
-                              double paperHeight, bool landscape) {
+                              double paperHeight, bool landscape, const std::string& ppd = CupsServer::kGenericPdfPpd) {
         ASSERT_EQ(run(lines, settings()), 0) << transcript_;
         const auto ours = takeOurPdf();
-        ASSERT_EQ(cups_.addQueue(queue), "");
+        ASSERT_EQ(cups_.addQueue(queue, ppd), "");
         ASSERT_EQ(run(lines, settings(queue)), 0) << transcript_;
         EXPECT_NE(transcript_.find("print: queue " + queue + ": "), std::string::npos) << transcript_;
         ASSERT_TRUE(cups_.waitUntilDone(queue)) << "the job never ended\n" << cups_.log();
@@ -207,20 +207,25 @@ protected:
 TEST_F(CupsPrintTest, AFilledVoucherArrivesUnscaledOnItsPaperWithEveryTextInPlace) {
     struct Case {
         const char* queue;
-        int paperSize;
+        nlohmann::json paperSize;
         const char* orientation;
         double paperWidth, paperHeight; // the paper as it is fed, in points
+        bool ownSizes;                  // a printer that takes paper of any size
     };
     const Case cases[] = {
-        {"voucher_a4", 9, "portrait", 595.28, 841.89},
-        {"voucher_letter", 1, "portrait", 612, 792},
+        {"voucher_a4", 9, "portrait", 595.28, 841.89, false},
+        {"voucher_letter", 1, "portrait", 612, 792, false},
         // Turned a quarter onto portrait paper, as a printer feeds it.
-        {"voucher_a5_landscape", 11, "landscape", 419.53, 595.28},
+        {"voucher_a5_landscape", 11, "landscape", 419.53, 595.28, false},
+        // A bank form of its own size; 127 mm is a whole number of points, as CUPS sizes such
+        // paper for a PPD's printer (it drops the fraction).
+        {"voucher_own_size", {{"width", 210}, {"height", 127}}, "portrait", 595.28, 360, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue);
         expectPrintedAsDrawn(fillPrintAndFinish(voucherOn(c.paperSize, c.orientation)), c.queue, c.paperWidth,
-                             c.paperHeight, std::string(c.orientation) == "landscape");
+                             c.paperHeight, std::string(c.orientation) == "landscape",
+                             c.ownSizes ? cups_.ownSizesPpd() : CupsServer::kGenericPdfPpd);
     }
 }
 

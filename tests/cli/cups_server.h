@@ -120,6 +120,21 @@ public:
         return ran.status == 0 ? "" : "lpadmin failed: " + ran.out;
     }
 
+    /// The generic PDF printer taught to take paper of any size from 1 to 3000 points, as
+    /// printers that feed forms of their own size do; written into the server's folder.
+    std::string ownSizesPpd() const {
+        const auto path = root() / "own-sizes.ppd";
+        std::ofstream(path) << fileText(kGenericPdfPpd) << "*VariablePaperSize: True\n"
+                            << "*MaxMediaWidth: \"3000\"\n*MaxMediaHeight: \"3000\"\n*HWMargins: 0 0 0 0\n"
+                            << "*CustomPageSize True: \"pop pop pop pop pop\"\n"
+                            << "*ParamCustomPageSize Width: 1 points 1 3000\n"
+                            << "*ParamCustomPageSize Height: 2 points 1 3000\n"
+                            << "*ParamCustomPageSize WidthOffset: 3 points 0 0\n"
+                            << "*ParamCustomPageSize HeightOffset: 4 points 0 0\n"
+                            << "*ParamCustomPageSize Orientation: 5 int 0 0\n";
+        return path.string();
+    }
+
     /// Waits until the queue holds no job that has not ended, at most about 60 seconds;
     /// false when it still does.
     bool waitUntilDone(const std::string& queue) const {

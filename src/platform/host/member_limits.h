@@ -76,6 +76,9 @@ inline constexpr WholeLimits kScrollColumn{1, MaxColumns};
 inline constexpr NumberLimits kWindowPosition{-1e6, 1e6};
 inline constexpr NumberLimits kWindowSize{0, 1e6};
 
+/// Either side of a paper of the sheet's own, in millimetres.
+inline constexpr NumberLimits kCustomPaperSide{10, 2000};
+
 /// The paper sizes the host knows (`xlPaperSize`): 1 to 41, and 256 for a user-defined size.
 constexpr bool isPaperSize(int64_t code) { return (code >= 1 && code <= 41) || code == 256; }
 

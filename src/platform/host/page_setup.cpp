@@ -15,7 +15,6 @@ double marginPoints(const vb::Variant& v, const char* member) {
     return points;
 }
 
-
 } // namespace
 
 void PageSetup::setLeftMargin(const vb::Variant& v) { state_.LeftMargin = marginPoints(v, "LeftMargin"); }
@@ -29,6 +28,13 @@ void PageSetup::setPaperSize(const vb::Variant& code) {
     int c = code.toLong();
     if (!limits::isPaperSize(c)) vb::raise(vb::Err::HostError, "Unable to set the PaperSize property of the PageSetup class");
     state_.PaperSize = c;
+}
+
+void PageSetup::setCustomPaper(double widthMm, double heightMm) {
+    if (!limits::kCustomPaperSide.holds(widthMm) || !limits::kCustomPaperSide.holds(heightMm))
+        vb::raise(vb::Err::HostError, "Unable to set the PaperSize property of the PageSetup class");
+    state_.CustomPaperSize = {widthMm, heightMm};
+    state_.PaperSize = paper::User;
 }
 
 void PageSetup::setZoom(const vb::Variant& zoom) {

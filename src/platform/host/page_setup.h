@@ -10,6 +10,13 @@ namespace host {
 
 class Worksheet;
 
+/// A paper of the sheet's own (paper size 256), upright, in millimetres; 0 by 0 for none.
+struct CustomPaper {
+    double width = 0;
+    double height = 0;
+    bool given() const { return width > 0 && height > 0; }
+};
+
 /// Everything the page setup holds; the margins default to the host's (1 inch top and bottom,
 /// 0.75 inch left and right, 0.5 inch header and footer).
 struct PageSetupState {
@@ -20,6 +27,8 @@ struct PageSetupState {
     double HeaderMargin = 36;
     double FooterMargin = 36;
     int PaperSize = paper::A4;
+    /// The size the sheet's paper has when `PaperSize` is 256.
+    CustomPaper CustomPaperSize;
     /// Percent, or False when the page is fitted to a number of pages.
     vb::Variant Zoom = vb::Variant(int32_t{100});
     host::Orientation Orientation = host::Orientation::Portrait;
@@ -52,6 +61,11 @@ public:
     /// The host's paper-size code; 1004 for a code it does not know.
     int PaperSize() const { return state_.PaperSize; }
     void setPaperSize(const vb::Variant& code);
+    /// Paper of the sheet's own, upright, in millimetres: sets it and paper size 256 (user
+    /// defined); 1004 for a side outside the host's limits. Kept while another size is chosen,
+    /// so that choosing 256 again brings it back.
+    const CustomPaper& customPaper() const { return state_.CustomPaperSize; }
+    void setCustomPaper(double widthMm, double heightMm);
     /// Percent from 10 to 400, or False (fit to pages); 1004 otherwise.
     vb::Variant Zoom() const { return state_.Zoom; }
     void setZoom(const vb::Variant& zoom);

@@ -59,6 +59,8 @@ inline constexpr int A4 = 9;
 inline constexpr int A5 = 11;
 inline constexpr int B4 = 12;
 inline constexpr int B5 = 13;
+/// A size of the sheet's own (see `PageSetup::setCustomPaper`).
+inline constexpr int User = 256;
 } // namespace paper
 
 } // namespace host

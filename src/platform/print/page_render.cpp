@@ -53,7 +53,7 @@ private:
 PageLayout pageLayout(host::Worksheet& sheet, const host::Area& area) {
     const host::PageSetupState& setup = sheet.PageSetup().state();
     PageLayout layout;
-    layout.page = pageSize(setup.PaperSize, setup.Orientation);
+    layout.page = pageSize(setup);
     layout.scale = setup.Zoom.type() == vb::VarType::Boolean ? 1.0 : setup.Zoom.toDouble() / 100.0;
     layout.area = areaBox(sheet, area);
     layout.originX = setup.LeftMargin;

@@ -1,7 +1,11 @@
 #include "platform/print/paper_size.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
+
+#include "platform/host/page_setup.h"
 
 namespace print {
 
@@ -42,17 +46,47 @@ const PaperRow& paperRow(int code) {
     return row == std::end(kPapers) ? paperRow(host::paper::A4) : *row;
 }
 
+bool ownPaper(const host::PageSetupState& setup) {
+    return setup.PaperSize == host::paper::User && setup.CustomPaperSize.given();
+}
+
+/// Millimetres in points, to a hundredth as the table has them.
+double points(double mm) { return std::round(mm * 72 / 25.4 * 100) / 100; }
+
+/// Millimetres as a media name writes them: up to two decimals, no trailing zeros.
+std::string millimetres(double mm) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", mm);
+    std::string s = text;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
 } // namespace
 
 PaperSize paperSize(int code) { return paperRow(code).size; }
 
-std::string mediaName(int code) { return paperRow(code).media; }
+PaperSize paperSize(const host::PageSetupState& setup) {
+    if (ownPaper(setup))
+        return {points(setup.CustomPaperSize.width), points(setup.CustomPaperSize.height)};
+    return paperSize(setup.PaperSize);
+}
 
-PaperSize pageSize(int code, host::Orientation orientation) {
-    PaperSize p = paperSize(code);
-    if (orientation == host::Orientation::Landscape)
+PaperSize pageSize(const host::PageSetupState& setup) {
+    PaperSize p = paperSize(setup);
+    if (setup.Orientation == host::Orientation::Landscape)
         std::swap(p.width, p.height);
     return p;
+}
+
+std::string mediaName(const host::PageSetupState& setup) {
+    if (ownPaper(setup))
+        return "custom_voucher_" + millimetres(setup.CustomPaperSize.width) + "x" +
+               millimetres(setup.CustomPaperSize.height) + "mm";
+    return paperRow(setup.PaperSize).media;
 }
 
 } // namespace print

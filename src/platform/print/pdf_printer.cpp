@@ -35,7 +35,7 @@ void PdfPrinter::print(host::Worksheet& sheet) {
 void PdfPrinter::printToQueue(host::Worksheet& sheet, const std::string& stem, const std::string& pdf) {
     const std::filesystem::path file = writeNewFile(destination_.folderForQueue, stem, ".pdf", pdf);
     const host::PageSetupState& setup = sheet.PageSetup().state();
-    const QueueJob job{destination_.target, sheet.Name(), mediaName(setup.PaperSize), setup.Orientation};
+    const QueueJob job{destination_.target, sheet.Name(), mediaName(setup), setup.Orientation};
     std::string request;
     try {
         request = submitToQueue(commands_, job, file);

@@ -63,12 +63,30 @@ Member<host::PageSetupState> pageZoomMember() {
             }};
 }
 
+// A paper code, or for a paper of the sheet's own its size in millimetres.
 Member<host::PageSetupState> paperSizeMember() {
-    return {"paperSize", [](const host::PageSetupState& s) { return Json(s.PaperSize); },
+    return {"paperSize",
+            [](const host::PageSetupState& s) {
+                if (s.PaperSize == host::paper::User && s.CustomPaperSize.given())
+                    return Json{{"width", s.CustomPaperSize.width}, {"height", s.CustomPaperSize.height}};
+                return Json(s.PaperSize);
+            },
             [](host::PageSetupState& s, const JsonNode& n) {
+                if (n.value().is_object()) {
+                    JsonObject paper(n);
+                    const auto side = [&](const char* key) {
+                        return readNumber(paper.required(key), limits::kCustomPaperSide.min, limits::kCustomPaperSide.max);
+                    };
+                    s.CustomPaperSize.width = side("width");
+                    s.CustomPaperSize.height = side("height");
+                    paper.finish();
+                    s.PaperSize = host::paper::User;
+                    return;
+                }
                 const int64_t code = n.integer(INT32_MIN, INT32_MAX);
                 if (!limits::isPaperSize(code))
-                    n.fail("expected a paper size the host knows (1 to 41, or 256 for a size of its own), found " +
+                    n.fail("expected a paper size the host knows (1 to 41, or 256 for a size of its own), or a paper's "
+                           "size in millimetres ({\"width\": 210, \"height\": 93}), found " +
                            std::to_string(code));
                 s.PaperSize = static_cast<int>(code);
             }};

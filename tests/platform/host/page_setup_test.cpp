@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/host/page_setup.h"
 #include "platform/host/sheet_collection.h"
@@ -70,6 +72,20 @@ TEST_F(PageSetupTest, PaperSizeAndZoom) {
     EXPECT_EQ(ps.Zoom().type(), vb::VarType::Boolean);
     EXPECT_VB_ERROR(ps.setZoom(vb::Variant(9)), 1004);
     EXPECT_VB_ERROR(ps.setZoom(vb::Variant(401)), 1004);
+}
+
+TEST_F(PageSetupTest, APaperOfTheSheetsOwnIsKeptInMillimetresThroughOtherSizes) {
+    ps.setCustomPaper(210, 93);
+    EXPECT_EQ(ps.PaperSize(), host::paper::User);
+    EXPECT_DOUBLE_EQ(ps.customPaper().width, 210);
+    EXPECT_DOUBLE_EQ(ps.customPaper().height, 93);
+    ps.setPaperSize(vb::Variant(host::paper::A4));
+    ps.setPaperSize(vb::Variant(host::paper::User));
+    EXPECT_DOUBLE_EQ(ps.customPaper().width, 210) << "choosing 256 again lost the size";
+    for (auto [w, h] : {std::pair{9.9, 93.0}, {210.0, 2000.5}, {0.0, 0.0}, {-210.0, 93.0}, {std::nan(""), 93.0}}) {
+        EXPECT_VB_ERROR(ps.setCustomPaper(w, h), 1004);
+        EXPECT_DOUBLE_EQ(ps.customPaper().height, 93) << w << " x " << h;
+    }
 }
 
 TEST_F(PageSetupTest, PrintAreaIsKeptInAbsoluteForm) {

@@ -92,23 +92,37 @@ TEST_F(PrintQueueTest, AJobAsksForItsOwnPaperUnscaledAtTheCornerAndLeavesNoFileB
 TEST_F(PrintQueueTest, TheJobNamesThePaperAndOrientationOfThePageSetup) {
     struct Case {
         int paper;
+        double ownWidth, ownHeight; // millimetres, for a paper of the sheet's own
         host::Orientation orientation;
         const char* media;
         const char* orientationOption;
+        double pageWidth, pageHeight; // the page drawn, in points
     };
+    using host::Orientation;
     const Case cases[] = {
-        {host::paper::A4, host::Orientation::Portrait, "media=iso_a4_210x297mm", "orientation-requested=3"},
-        {host::paper::A5, host::Orientation::Landscape, "media=iso_a5_148x210mm", "orientation-requested=4"},
-        {host::paper::B5, host::Orientation::Portrait, "media=jis_b5_182x257mm", "orientation-requested=3"},
-        {host::paper::Letter, host::Orientation::Landscape, "media=na_letter_8.5x11in", "orientation-requested=4"},
-        {host::paper::A3, host::Orientation::Portrait, "media=iso_a3_297x420mm", "orientation-requested=3"},
+        {host::paper::A4, 0, 0, Orientation::Portrait, "media=iso_a4_210x297mm", "orientation-requested=3", 595.28, 841.89},
+        {host::paper::A5, 0, 0, Orientation::Landscape, "media=iso_a5_148x210mm", "orientation-requested=4", 595.28, 419.53},
+        {host::paper::B5, 0, 0, Orientation::Portrait, "media=jis_b5_182x257mm", "orientation-requested=3", 515.91, 728.50},
+        {host::paper::Letter, 0, 0, Orientation::Landscape, "media=na_letter_8.5x11in", "orientation-requested=4", 792, 612},
+        {host::paper::A3, 0, 0, Orientation::Portrait, "media=iso_a3_297x420mm", "orientation-requested=3", 841.89, 1190.55},
         // A code without a paper of its own prints on A4, and the job says so.
-        {30, host::Orientation::Portrait, "media=iso_a4_210x297mm", "orientation-requested=3"},
+        {30, 0, 0, Orientation::Portrait, "media=iso_a4_210x297mm", "orientation-requested=3", 595.28, 841.89},
+        {host::paper::User, 0, 0, Orientation::Portrait, "media=iso_a4_210x297mm", "orientation-requested=3", 595.28, 841.89},
+        // A voucher form of its own size, upright or lying.
+        {host::paper::User, 210, 93, Orientation::Portrait, "media=custom_voucher_210x93mm", "orientation-requested=3",
+         595.28, 263.62},
+        {host::paper::User, 93, 177.8, Orientation::Landscape, "media=custom_voucher_93x177.8mm",
+         "orientation-requested=4", 504, 263.62},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.media);
-        sheet_->PageSetup().setPaperSize(vb::Variant(int32_t{c.paper}));
-        sheet_->PageSetup().setOrientation(c.orientation);
+        host::PageSetup& setup = sheet_->PageSetup();
+        setup.setState(host::PageSetupState{});
+        setup.setPrintArea("$C$3:$E$10");
+        if (c.ownWidth > 0)
+            setup.setCustomPaper(c.ownWidth, c.ownHeight);
+        setup.setPaperSize(vb::Variant(int32_t{c.paper}));
+        setup.setOrientation(c.orientation);
         print::PdfPrinter printer(print::Destination::queue("Office_Q1", waiting_), fakes());
         printThrough(printer);
         const auto args = argsOf("lp");
@@ -118,9 +132,8 @@ TEST_F(PrintQueueTest, TheJobNamesThePaperAndOrientationOfThePageSetup) {
         // The page drawn is the paper asked for.
         const auto pages = readPdf(fakes_ / "lp.pdf");
         ASSERT_EQ(pages.size(), 1u);
-        const print::PaperSize page = print::pageSize(c.paper, c.orientation);
-        EXPECT_NEAR(pages[0].width, page.width, 0.01);
-        EXPECT_NEAR(pages[0].height, page.height, 0.01);
+        EXPECT_NEAR(pages[0].width, c.pageWidth, 0.01);
+        EXPECT_NEAR(pages[0].height, c.pageHeight, 0.01);
     }
 }
 

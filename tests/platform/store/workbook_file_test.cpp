@@ -148,6 +148,20 @@ TEST_F(WorkbookFile, ValuesComeBackOfTheKindTheyWereSavedAs) {
     }
 }
 
+TEST_F(WorkbookFile, APaperOfTheSheetsOwnComesBackInMillimetres) {
+    auto book = storetest::buildSampleWorkbook(*app, "paper.json");
+    sheetOf(*book, "电汇凭证")->PageSetup().setCustomPaper(210, 93.5);
+    saveWorkbook(*book, dir / "paper.json");
+    std::ifstream in(dir / "paper.json");
+    const Json saved = Json::parse(in);
+    EXPECT_EQ(saved["sheets"][3]["pageSetup"]["paperSize"], (Json{{"width", 210.0}, {"height", 93.5}}));
+    host::Application other;
+    host::PageSetup& back = sheetOf(*openWorkbook(other, dir / "paper.json"), "电汇凭证")->PageSetup();
+    EXPECT_EQ(back.PaperSize(), host::paper::User);
+    EXPECT_DOUBLE_EQ(back.customPaper().width, 210);
+    EXPECT_DOUBLE_EQ(back.customPaper().height, 93.5);
+}
+
 // A mutation of the sample document, and the fault it must be reported as.
 struct Fault {
     const char* name;
@@ -192,6 +206,11 @@ const std::vector<Fault>& faults() {
          "$.sheets[3].shapes[1].field.font.size", "expected a number from 1 to 2048, found 0"},
         {"bad print area", [](Json& d) { voucherSheet(d)["pageSetup"]["printArea"] = "B2:?"; },
          "$.sheets[3].pageSetup.printArea", "expected a cell reference such as \"$B$2:$K$30\", found \"B2:?\""},
+        {"own paper too small",
+         [](Json& d) { voucherSheet(d)["pageSetup"]["paperSize"] = Json{{"width", 210}, {"height", 5}}; },
+         "$.sheets[3].pageSetup.paperSize.height", "expected a number from 10 to 2000, found 5"},
+        {"own paper without height", [](Json& d) { voucherSheet(d)["pageSetup"]["paperSize"] = Json{{"width", 210}}; },
+         "$.sheets[3].pageSetup.paperSize", "missing member \"height\""},
         {"duplicate shape name", [](Json& d) { firstField(d)["name"] = "凭证影像"; }, "$.sheets[3].shapes[1].name",
          "the shape name \"凭证影像\" is already used at $.sheets[3].shapes[0].name (names are compared ignoring case)"},
         {"caret beyond the text", [](Json& d) { firstField(d)["field"]["selStart"] = 99; },
