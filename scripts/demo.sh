@@ -24,5 +24,9 @@ printf 'demo2026\n' | $qxrvch passwd --settings "$settings"
 sed -i 's/"trustMacroProjectAccess": false/"trustMacroProjectAccess": true/' "$settings"
 $qxrvch run --settings "$settings" examples/design-voucher.txt
 $qxrvch snapshot --settings "$settings" out/designed.json 电汇凭证 out/designed.png
+# The same voucher and the designer in the browser, as `qxrvch serve` shows them.
+if command -v chromium >/dev/null && [ -d tests/screen/browser/node_modules/playwright-core ]; then
+  QXRVCH="$(realpath "$qxrvch")" node tests/screen/browser/demo_shots.mjs out "$settings" out/voucher-printed.json demo2026
+fi
 echo "printouts:"
 ls -1 out/data/qxrvch/printouts

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the printouts need, when missing.
+# Installs the Debian 12 packages the build, the tests and the printouts need, and the browser
+# tests' npm package, when missing.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,12 @@ packages=(
   fonts-noto-cjk poppler-utils
   libcpp-httplib-dev libfontconfig-dev
   cups-daemon cups-client cups-filters
+  chromium
 )
+# The browser tests run on Node.js; a machine that has its own keeps it.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,4 +28,13 @@ if ((${#missing[@]})); then
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' one npm package, at the version the lock file pins; installed again only
+# when the lock file changed since the last install.
+browser_tests=tests/screen/browser
+cd "$(dirname "$0")/.."
+if ! cmp -s "$browser_tests/package-lock.json" "$browser_tests/node_modules/.qx-installed-lock"; then
+  (cd "$browser_tests" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$browser_tests/package-lock.json" "$browser_tests/node_modules/.qx-installed-lock"
 fi

@@ -1,0 +1,136 @@
+// Acting on the page as a person does: things are found by the name a script uses (data-name)
+// or by what the page shows (accessible names), then clicked and typed at with the mouse and
+// the keyboard.
+
+/** A CSS attribute selector for a script name. */
+export function named(name) {
+  return `[data-name="${String(name).replace(/["\\]/g, '\\$&')}"]`;
+}
+
+/** The element of that script name, inside `within` (a form) or anywhere on the page. */
+export function byName(within, name) {
+  return within.locator(named(name)).first();
+}
+
+/** The text an element shows: an input's value, or its text. */
+export async function shownText(locator) {
+  return locator.evaluate((el) => ('value' in el && typeof el.value === 'string' && el.tagName !== 'BUTTON'
+    ? el.value : el.innerText));
+}
+
+/** Waits until `probe()` returns something `accept` takes, and returns it. */
+export async function until(probe, accept, { timeoutMs = 10000, what = 'the page to show it' } = {}) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  for (;;) {
+    last = await probe();
+    if (accept(last)) return last;
+    if (Date.now() > end) throw new Error(`waited in vain for ${what}; last seen: ${JSON.stringify(last)}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+/** Waits until the element shows exactly `text`. */
+export async function untilShows(locator, text, opts = {}) {
+  return until(() => shownText(locator), (t) => t === text, { what: `text ${JSON.stringify(text)}`, ...opts });
+}
+
+const ascii = /^[\x20-\x7e]$/;
+
+/**
+ * Text committed through the browser's input method, as a Chinese input method does: the
+ * composition runs through the letters of `preedit` (pinyin, say), then `text` is committed
+ * at once.
+ */
+export async function compose(page, text, preedit = text) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    for (let i = 1; i <= preedit.length; i += 1) {
+      const part = preedit.slice(0, i);
+      await cdp.send('Input.imeSetComposition', { text: part, selectionStart: part.length, selectionEnd: part.length });
+    }
+    await cdp.send('Input.insertText', { text });
+  } finally {
+    await cdp.detach();
+  }
+}
+
+/**
+ * Types into the element that has the focus: characters on the keyboard as key presses, each
+ * run of other characters (Chinese) through the input method.
+ */
+export async function typeText(page, text) {
+  const runs = text.match(/[\x20-\x7e]+|[^\x20-\x7e]+/g) ?? [];
+  for (const run of runs) {
+    if (ascii.test(run[0])) await page.keyboard.type(run);
+    else await compose(page, run);
+  }
+}
+
+/** Clicks into a field at the place the page shows it, and types. */
+export async function typeInto(page, name, text, within = page) {
+  const field = byName(within, name);
+  await field.click();
+  await typeText(page, text);
+  return field;
+}
+
+/** The box a named element takes on the page, in CSS pixels. */
+export async function boxOf(within, name) {
+  const box = await byName(within, name).boundingBox();
+  if (!box) throw new Error(`${name} is not shown`);
+  return box;
+}
+
+/** The dialog or form window on top: message boxes, the host's dialogs, modal forms. */
+export function topDialog(page) {
+  return page.locator('[role="dialog"], [role="alertdialog"]').last();
+}
+
+/** Clicks the button of that name (OK, Cancel, Yes, No) of the dialog that waits. */
+export async function answer(page, button) {
+  const b = topDialog(page).locator(named(button)).first();
+  await b.waitFor({ state: 'visible' });
+  await b.click();
+}
+
+/** Clicks the sheet tab of that name. */
+export async function activateSheet(page, sheet) {
+  await page.getByRole('tab', { name: sheet, exact: true }).click();
+}
+
+/** Right-clicks a cell of the sheet (away from the fields) and follows the cell menu's captions. */
+export async function cellMenu(page, ...captions) {
+  const cell = page.locator('[data-cell]').last();
+  await cell.click({ button: 'right' });
+  for (const caption of captions) {
+    const item = page.getByRole('menuitem', { name: caption, exact: true });
+    await item.waitFor({ state: 'visible' });
+    if (caption === captions.at(-1)) await item.click();
+    else await item.hover();
+  }
+}
+
+/** The shown window of a form, by its class name (frmCalendar). */
+export function form(page, name) {
+  return page.locator(named(name)).first();
+}
+
+/** The row (list box, list view, tree view) that shows exactly `text`, inside a control. */
+export function row(control, text) {
+  return control.getByText(text, { exact: true }).first();
+}
+
+/** Closes a form with its window's close button and waits until it is gone. */
+export async function closeForm(page, name) {
+  const win = form(page, name);
+  await win.locator(named('close')).first().click();
+  await win.waitFor({ state: 'detached' });
+}
+
+/** Waits for a form's window and returns it. */
+export async function formShown(page, name) {
+  const win = form(page, name);
+  await win.waitFor({ state: 'visible' });
+  return win;
+}
