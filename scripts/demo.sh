@@ -18,6 +18,9 @@ $qxrvch run --settings "$settings" examples/print-voucher.txt
 $qxrvch snapshot --settings "$settings" out/voucher-printed.json 电汇凭证 out/voucher.png
 $qxrvch run --settings "$settings" examples/assist-voucher.txt
 $qxrvch snapshot --settings "$settings" out/voucher-assisted.json 电汇凭证 out/voucher-assisted.png
+# What the workbook does on its own: the picture's click, a new sheet, a voucher copied from
+# the one its D2 names, a renamed voucher, the margins button, and closing.
+$qxrvch run --settings "$settings" examples/workbook-events.txt
 # The administrator's side: a password for the designer (the demo's own), and access to the
 # macro project allowed in the settings, as docs/settings.md tells an administrator to do.
 printf 'demo2026\n' | $qxrvch passwd --settings "$settings"

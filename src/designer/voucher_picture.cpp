@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kPictureName = "凭证影像";
 constexpr int kShadowType = 21;
+// A click on the picture runs the workbook's macro of the class method that switches the
+// fields' frames, which is named after the picture.
+constexpr const char* kPictureClick = "凭证影像_Click";
 constexpr double kButtonGap = 25;
 
 bool isPicture(const host::Shape& shape) {
@@ -69,6 +72,7 @@ void replaceVoucherPicture(frmModel& designer) {
         if (shape != picture && isPicture(*shape)) onError([&] { shape->Delete(); });
     onError([&] { picture->Select(); });
     onError([&] { picture->setName(kPictureName); });
+    onError([&] { picture->setOnAction(kPictureClick); });
     onError([&] { picture->setShadowType(kShadowType); });
     onError([&] { picture->setPrintObject(false); });
     onError([&] { picture->setPlacement(host::Placement::FreeFloating); });

@@ -53,6 +53,14 @@ const char* const kInstructions[] = {
     "",
     "四、界面保护",
     "右键菜单中的“界面锁定”保护所有凭证，“界面解锁”撤销保护。",
+    "",
+    "五、自动执行的功能",
+    "1. 点击凭证影像：所有输入栏位的边框在显示与隐藏之间切换。",
+    "2. 通过宿主程序插入新工作表：提示输入凭证名称；取消则删除该工作表。",
+    "3. 切换到某一凭证：若其 D2 单元格填写了另一凭证的名称，询问是否将该凭证的栏位内容同步过来。",
+    "4. 通过工作表标签修改凭证名称：“参数管理”中该凭证的常用信息随之改名。",
+    "5. “参数管理”中 F3、F4 旁的“设置页边距”按钮：按打印机留白设置各凭证的页边距。",
+    "6. 关闭工作簿：恢复状态栏、工作表标签、网格线和行列标题的显示。",
 };
 
 void fillInstructions(host::Worksheet& sheet) {
@@ -90,6 +98,13 @@ void fillParameters(host::Worksheet& sheet) {
         shape->setPrintObject(false);
         top += 30;
     }
+    // Right of the printer blanks, in column G beside F3:F4.
+    auto blanks = sheet.Range("G3");
+    auto pageSet = sheet.Shapes().AddShape(1, blanks->Left() + 4, blanks->Top(), 70, 22);
+    pageSet->setName(kPageSetButton.shape);
+    pageSet->setText(kPageSetButton.shape);
+    pageSet->setOnAction(kPageSetButton.macro);
+    pageSet->setPrintObject(false);
 }
 
 void fillCompanies(host::Worksheet& sheet) {

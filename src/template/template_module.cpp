@@ -42,6 +42,14 @@ const Forwarder kForwarders[] = {
     {"AjstShow()", "", "QXR.AjstForm_Load"},
     {"TxbClear()", "", "QXR.TxbClear"},
     {"PrintBT()", "", "QXR.PrintBT"},
+    // What the workbook's events and its other buttons run (see the ThisWorkbook module).
+    {"凭证影像_Click()", "", "QXR.凭证影像_Click"},
+    {"PageSet()", "", "QXR.PageSet"},
+    {"NewSheet()", "", "QXR.NewSheet"},
+    {"SyncSht()", "", "QXR.SyncSht"},
+    {"SyncShtName(ByVal sCodeName As String, ByVal sSheetName As String)", "",
+     "QXR.SyncShtName sCodeName, sSheetName"},
+    {"Display(ByVal b As Boolean)", "", "QXR.Display b"},
 };
 
 // What the workbook does when it opens: the start screen comes and goes, the caption and
@@ -81,8 +89,17 @@ std::string standardModuleText() {
     return join(lines);
 }
 
+// The workbook's events, as a clerk and an administrator expect them: a worksheet inserted
+// through the host is named as a new voucher (or goes again when no name is given); switching
+// to a voucher whose D2 names another offers to copy that voucher's fields; a sheet renamed on
+// its tab takes its common-information rows along; closing gives the window its bars back.
 std::string thisWorkbookText() {
-    return join({"Private Sub Workbook_Open()", "    StartUp", "End Sub"});
+    return join({"Private Sub Workbook_Open()", "    StartUp", "End Sub", "",
+                 "Private Sub Workbook_NewSheet(ByVal Sh As Object)", "    NewSheet", "End Sub", "",
+                 "Private Sub Workbook_SheetActivate(ByVal Sh As Object)", "    SyncSht", "End Sub", "",
+                 "Private Sub Workbook_SheetRename(ByVal Sh As Object, ByVal OldName As String)",
+                 "    SyncShtName Sh.CodeName, OldName", "End Sub", "",
+                 "Private Sub Workbook_BeforeClose(Cancel As Boolean)", "    Display True", "End Sub"});
 }
 
 } // namespace voucher_template

@@ -5,18 +5,22 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form_set.h"
 #include "platform/forms/user_form.h"
+#include "platform/host/address.h"
 #include "platform/host/application.h"
 #include "platform/host/command_bar_controls.h"
 #include "platform/host/command_bars.h"
 #include "platform/host/field.h"
 #include "platform/host/ole_object.h"
 #include "platform/host/ole_objects.h"
+#include "platform/host/range.h"
 #include "platform/host/shape.h"
 #include "platform/host/shapes.h"
 #include "platform/host/sheet_collection.h"
+#include "platform/host/window_actions.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/store/workbook_file.h"
+#include "platform/vb/error.h"
 #include "user/script_error.h"
 
 namespace user {
@@ -43,15 +47,45 @@ host::Worksheet& Stage::activeSheet() const {
     return *sheet;
 }
 
-void Stage::activateSheet(const std::string& name) const {
+host::Workbook& Stage::activeWorkbook() const {
     auto book = app_.ActiveWorkbook();
     if (!book) throw LineFault("no workbook is open");
-    auto sheet = book->Sheets().find(name);
-    if (!sheet) throw LineFault("the workbook " + quoted(book->Name()) + " has no sheet " + quoted(name));
+    return *book;
+}
+
+host::Worksheet& Stage::visibleSheet(const std::string& name) const {
+    host::Workbook& book = activeWorkbook();
+    auto sheet = book.Sheets().find(name);
+    if (!sheet) throw LineFault("the workbook " + quoted(book.Name()) + " has no sheet " + quoted(name));
     if (sheet->Visible() != host::SheetVisibility::Visible)
         throw LineFault("the sheet " + quoted(name) + " is hidden");
-    sheet->Activate();
+    return *sheet;
 }
+
+void Stage::activateSheet(const std::string& name) const { host::userActivateSheet(visibleSheet(name)); }
+
+void Stage::typeIntoCell(const std::string& address, const std::string& text) const {
+    host::Worksheet& sheet = activeSheet();
+    if (!host::tryParseAddress(address)) throw LineFault(quoted(address) + " is no cell address (such as D2)");
+    auto cell = sheet.Range(address);
+    if (sheet.ProtectContents() && cell->Locked())
+        throw LineFault("the cell " + quoted(address) + " of " + quoted(sheet.Name()) + " is locked");
+    cell->setValue(vb::Variant(text));
+}
+
+void Stage::insertSheet() const { host::userInsertSheet(activeWorkbook()); }
+
+void Stage::renameSheet(const std::string& name, const std::string& newName) const {
+    host::Worksheet& sheet = visibleSheet(name);
+    try {
+        host::userRenameSheet(sheet, newName);
+    } catch (const vb::VbError& e) {
+        // The tab keeps its name; the host says why.
+        throw LineFault("the host does not take " + quoted(newName) + " as the sheet's name: " + e.description());
+    }
+}
+
+void Stage::closeWorkbook() const { host::userCloseWorkbook(activeWorkbook()); }
 
 host::Field& Stage::field(const std::string& name) const {
     host::Worksheet& sheet = activeSheet();

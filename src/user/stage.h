@@ -47,8 +47,19 @@ public:
 
     /// The active sheet of the active workbook.
     host::Worksheet& activeSheet() const;
-    /// Activates the sheet of that name (case ignored) in the active workbook.
+    /// Activates the sheet of that name (case ignored) in the active workbook, as a click on
+    /// its tab does: the workbook's SheetActivate event follows.
     void activateSheet(const std::string& name) const;
+    /// Types `text` into the cell at `address` of the active sheet (kept as text); a locked
+    /// cell of a protected sheet refuses it.
+    void typeIntoCell(const std::string& address, const std::string& text) const;
+    /// Inserts a worksheet through the host's window, after the active sheet (NewSheet follows).
+    void insertSheet() const;
+    /// Renames the sheet of that name on its tab (SheetRename follows a real change).
+    void renameSheet(const std::string& name, const std::string& newName) const;
+    /// Closes the active workbook through the host's window, after its BeforeClose event;
+    /// what was not saved is gone.
+    void closeWorkbook() const;
     /// The field of that name on the active sheet.
     host::Field& field(const std::string& name) const;
     /// The shape of that name on the active sheet.
@@ -69,6 +80,9 @@ public:
     void newTemplate() const;
 
 private:
+    host::Workbook& activeWorkbook() const;
+    host::Worksheet& visibleSheet(const std::string& name) const;
+
     host::Application& app_;
     std::vector<forms::FormSet*> formSets_;
     WorkbookHooks hooks_;

@@ -56,6 +56,10 @@ void checkPrint(const std::vector<Word>& args) {
 // --- sheet and workbook lines -----------------------------------------------------------------
 
 void doActivate(Stage& s, const ScriptLine& l) { s.activateSheet(l.arg(0)); }
+void doNewSheet(Stage& s, const ScriptLine&) { s.insertSheet(); }
+void doCell(Stage& s, const ScriptLine& l) { s.typeIntoCell(l.arg(0), l.arg(1)); }
+void doRenameSheet(Stage& s, const ScriptLine& l) { s.renameSheet(l.arg(0), l.arg(1)); }
+void doClose(Stage& s, const ScriptLine&) { s.closeWorkbook(); }
 void doType(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userType(l.arg(1)); }
 void doPaste(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userPaste(l.arg(1)); }
 void doKey(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userKeyDown(keyCodeOf(l.args[1]), shiftOf(l.args, 2)); }
@@ -127,6 +131,9 @@ constexpr Dialog kActs = Dialog::None;
 
 const Verb kVerbs[] = {
     {"activate", "SHEET", 1, 1, kActs, nullptr, doActivate},
+    {"cell", "ADDRESS TEXT", 2, 2, kActs, nullptr, doCell},
+    {"new-sheet", "", 0, 0, kActs, nullptr, doNewSheet},
+    {"rename-sheet", "SHEET NAME", 2, 2, kActs, nullptr, doRenameSheet},
     {"type", "FIELD TEXT", 2, 2, kActs, nullptr, doType},
     {"paste", "FIELD TEXT", 2, 2, kActs, nullptr, doPaste},
     {"key", "FIELD CODE [SHIFT]", 2, 3, kActs, checkKey, doKey},
@@ -140,6 +147,7 @@ const Verb kVerbs[] = {
     {"open", "FILE", 1, 1, kActs, nullptr, doOpen},
     {"save", "FILE", 1, 1, kActs, nullptr, doSave},
     {"new-template", "", 0, 0, kActs, nullptr, doNewTemplate},
+    {"close", "", 0, 0, kActs, nullptr, doClose},
     {"answer", "OK|Cancel|Yes|No", 1, 1, Dialog::MessageBox, checkAnswer, nullptr},
     {"input", "TEXT", 1, 1, Dialog::InputBox, nullptr, nullptr},
     {"input-cancel", "", 0, 0, Dialog::InputBox, nullptr, nullptr},

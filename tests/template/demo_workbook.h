@@ -127,6 +127,7 @@ inline std::shared_ptr<host::Workbook> buildDemoWorkbook(host::Application& app)
     host::Worksheet& voucher = *book->Sheets(vb::Variant(voucher_template::kFirstVoucherSheet));
     auto picture = voucher.Shapes().AddPicture(voucherPicture(), 0, 0);
     picture->setName("凭证影像");
+    picture->setOnAction("凭证影像_Click");
     picture->setPrintObject(false);
     std::string code;
     for (const DemoField& f : demoFields()) {

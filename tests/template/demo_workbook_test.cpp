@@ -15,6 +15,11 @@
 #include "platform/host/field.h"
 #include "platform/host/ole_object.h"
 #include "platform/host/ole_objects.h"
+#include "platform/host/page_setup.h"
+#include "platform/host/range.h"
+#include "platform/host/sheet_collection.h"
+#include "platform/host/workbook.h"
+#include "platform/host/window.h"
 #include "platform/host/worksheet.h"
 #include "template/starter_workbook.h"
 #include "user/script.h"
@@ -55,10 +60,17 @@ struct ExampleRun {
     }();
     std::ostringstream transcript;
 
+    /// The workbook the script opened last, kept after the script closed it.
+    std::shared_ptr<host::Workbook> opened;
+
     std::unique_ptr<user::Session> run(const std::string& example, user::Strictness strictness) {
         auto session = std::make_unique<user::Session>(settings);
         session->stage().hooks().newTemplate = [](host::Application& app) {
             voucher_template::buildStarterWorkbook(app);
+        };
+        session->stage().hooks().opened = [this, open = session->stage().hooks().opened](host::Workbook& book) {
+            opened = std::static_pointer_cast<host::Workbook>(book.shared_from_this());
+            open(book);
         };
         std::string script;
         std::istringstream lines(readWhole(fs::path(QX_SOURCE_DIR) / "examples" / example));
@@ -135,6 +147,37 @@ TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {
     EXPECT_EQ(sheet.OLEObjects().Item("付款人全称_fkrmc_1")->field()->Text(), "北京某某贸易有限公司");
     EXPECT_EQ(sheet.OLEObjects().Item("小写金额_xxje_1")->field()->Text(), "1234.50");
     EXPECT_EQ(sheet.OLEObjects().Item("付款人账号_fkrzh_1")->field()->Text(), "");  // cleared
+}
+
+// The workbook's own events and buttons: each of the six methods no macro of the cell menu
+// reaches is reached through the workbook as a clerk and an administrator use it.
+TEST(DemoWorkbook, ScriptedWorkbookEventsReachTheirMethods) {
+    ExampleRun example;
+    auto session = example.run("workbook-events.txt", user::Strictness::AcknowledgeOkOnly);
+    const std::string out = example.transcript.str();
+    ASSERT_NE(example.opened, nullptr);
+    host::Workbook& book = *example.opened;
+    // 凭证影像_Click: the demo's framed fields lost their frames.
+    host::Worksheet& voucher = *book.Sheets(vb::Variant("电汇凭证（回单）"));
+    for (const auto& o : voucher.OLEObjects().items())
+        EXPECT_EQ(o->field()->BorderStyle(), host::fmBorderStyleNone) << o->Name();
+    // NewSheet: the inserted worksheet got the name typed, and the voucher look.
+    auto added = book.Sheets().find("信汇凭证");
+    ASSERT_NE(added, nullptr);
+    EXPECT_DOUBLE_EQ(added->columnWidth(1), 2.5);
+    // SyncSht: switching to the voucher whose D2 names another asked to copy its fields.
+    EXPECT_NE(out.find("【信汇凭证】凭证将与【电汇凭证】凭证同步？"), std::string::npos) << out;
+    // SyncShtName: the renamed voucher's common-information rows carry its new name.
+    host::Worksheet& params = *book.Sheets(vb::Variant("参数管理"));
+    for (int row = 3; row <= 5; ++row)
+        EXPECT_EQ(params.Cells(row, 1)->Value().toString(), "电汇凭证（回单）") << row;
+    // PageSet: the margins come from the blanks (0 cm) and the rows above the print area.
+    EXPECT_NE(out.find("设置完成！"), std::string::npos) << out;
+    EXPECT_NE(voucher.PageSetup().TopMargin(), qxtest::demo::kTopMargin);
+    // Display: the sheets were locked (no bars), and closing gave the bars back.
+    EXPECT_EQ(session->application().ActiveWorkbook(), nullptr) << "the workbook was closed";
+    EXPECT_TRUE(session->application().DisplayStatusBar());
+    EXPECT_TRUE(book.window().DisplayWorkbookTabs());
 }
 
 } // namespace

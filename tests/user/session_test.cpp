@@ -210,4 +210,40 @@ TEST_F(SessionTest, NewTemplateBuildsTheStarterWorkbookThroughItsHook) {
     EXPECT_EQ(session.application().ActiveSheet()->Name(), voucher_template::kFirstVoucherSheet);
 }
 
+// The sheet lines a person works on the host's own window with: a cell typed into, a sheet
+// inserted and renamed on its tab, the workbook closed. A name or a cell the host refuses
+// stops the run at that line, the workbook as it was.
+TEST_F(SessionTest, SheetTabsCellsAndClosingAsAPersonDoesThem) {
+    user::Session session(settings());
+    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    run(session, "new-template\nactivate 参数管理\ncell F3 1.5\nnew-sheet\ninput 信汇凭证\n"
+                 "rename-sheet 信汇凭证 票汇凭证\n");
+    host::Workbook& book = *session.application().ActiveWorkbook();
+    EXPECT_EQ(book.Sheets(vb::Variant("参数管理"))->Range("F3")->Value().toString(), "1.5");
+    EXPECT_EQ(session.application().ActiveSheet()->Name(), "票汇凭证");
+    EXPECT_EQ(session.application().ActiveSheet()->Index(), book.Sheets(vb::Variant("参数管理"))->Index() + 1);
+
+    struct Refusal {
+        const char* lines;
+        const char* reason;
+    } refusals[] = {
+        {"rename-sheet 票汇凭证 a/b", "the host does not take \"a/b\" as the sheet's name"},
+        {"rename-sheet 票汇凭证 说明", "the host does not take \"说明\" as the sheet's name"},
+        {"cell D0 x", "\"D0\" is no cell address"},
+        {"macro LockS\nactivate 票汇凭证\ncell D2 x", "the cell \"D2\" of \"票汇凭证\" is locked"},
+    };
+    for (const Refusal& r : refusals) {
+        try {
+            run(session, r.lines);
+            ADD_FAILURE() << r.lines;
+        } catch (const user::ScriptError& e) {
+            EXPECT_THAT(e.reason(), testing::HasSubstr(r.reason)) << r.lines;
+        }
+    }
+    EXPECT_NE(book.Sheets().find("票汇凭证"), nullptr);
+    run(session, "close\n");
+    EXPECT_EQ(session.application().ActiveWorkbook(), nullptr);
+    EXPECT_THROW(run(session, "activate 说明\n"), user::ScriptError);
+}
+
 } // namespace

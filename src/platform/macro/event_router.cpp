@@ -47,4 +47,16 @@ void EventRouter::runOnAction(host::Worksheet& sheet, const std::string& macro) 
     run(sheet.Parent(), macro);
 }
 
+void EventRouter::raiseWorkbookEvent(host::Workbook& book, const std::string& event,
+                                     const std::vector<vb::Variant*>& args) {
+    VBProject* project = projectOf(book);
+    if (!project) return;
+    const std::string procedure = "Workbook_" + event;
+    VBComponent& module = project->thisWorkbook();
+    if (!project->interpreter().hasProcedure(module, procedure)) return;
+    if (auto shared = std::static_pointer_cast<host::Workbook>(book.weak_from_this().lock()))
+        app_.setThisWorkbook(shared);
+    runProcedure(*project, module, procedure, args);
+}
+
 } // namespace macro

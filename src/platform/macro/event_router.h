@@ -1,7 +1,8 @@
 #pragma once
 // Routes the events of the controls on a workbook's sheets to its macros: `<control>_<event>`
 // in the document module of the sheet's code name (nothing happens when there is no such
-// procedure), and a clicked shape's OnAction macro. It is also the host's runner of macros by
+// procedure), a clicked shape's OnAction macro, and the workbook's own events to
+// `Workbook_<event>` in its `ThisWorkbook` module. It is also the host's runner of macros by
 // name (`Application.Run`).
 
 #include <string>
@@ -27,6 +28,9 @@ public:
     void raise(host::Worksheet& sheet, const std::string& control, const std::string& event,
                const std::vector<vb::Variant*>& args) override;
     void runOnAction(host::Worksheet& sheet, const std::string& macro) override;
+    /// `Workbook_<event>` in the workbook's own module (`ThisWorkbook`), when it has one.
+    void raiseWorkbookEvent(host::Workbook& book, const std::string& event,
+                            const std::vector<vb::Variant*>& args) override;
 
 private:
     host::Application& app_;

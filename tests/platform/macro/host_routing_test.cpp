@@ -10,6 +10,11 @@
 #include "platform/host/range.h"
 #include "platform/host/shape.h"
 #include "platform/host/shapes.h"
+#include "platform/host/sheet_collection.h"
+#include "platform/host/window_actions.h"
+#include "platform/host/workbook.h"
+#include "platform/host/workbook_collection.h"
+#include "platform/host/worksheet.h"
 #include "platform/macro/code_module.h"
 #include "platform/macro/event_router.h"
 #include "platform/macro/interpreter.h"
@@ -269,6 +274,39 @@ TEST_F(HostRoutingTest, GeneratedCodeOfARealFieldReachesTheAutomationObject) {
                                  "CaldForm_Load()", "ManualFormat(\"年_Xnian_1\", <ReturnInteger>, 0)",
                                  "SyncText(\"年_Xnian_1\")", "CaldForm_Load()"}));
     EXPECT_TRUE(user.msgBoxes().empty());
+}
+
+// What a person does through the host's window reaches the workbook's own module; the same
+// changes made by code raise nothing, so the add-in's visits to other sheets run no events.
+TEST_F(HostRoutingTest, WhatAPersonDoesThroughTheWindowRunsTheWorkbooksEvents) {
+    project->thisWorkbook().code().setText(
+        "Private Sub Workbook_SheetActivate(ByVal Sh As Object)\r\nLog.Activated Sh.Name\r\nEnd Sub\r\n"
+        "Private Sub Workbook_NewSheet(ByVal Sh As Object)\r\nLog.Added Sh.Name\r\nEnd Sub\r\n"
+        "Private Sub Workbook_SheetRename(ByVal Sh As Object, ByVal OldName As String)\r\n"
+        "Log.Renamed Sh.CodeName, OldName, Sh.Name\r\nEnd Sub\r\n"
+        "Private Sub Workbook_BeforeClose(Cancel As Boolean)\r\nLog.Closing\r\nCancel = Log.Keep\r\nEnd Sub");
+    h.sheet("Sheet2").Activate();
+    h.sheet("Sheet1").setName("Code");
+    h.book->Sheets().Add();
+    EXPECT_TRUE(log->calls.empty()) << "code raises no window events";
+
+    host::userActivateSheet(h.sheet("Sheet2"));
+    auto added = host::userInsertSheet(*h.book);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(h.book->ActiveSheet(), added);
+    EXPECT_EQ(added->Index(), h.sheet("Sheet2").Index() + 1) << "inserted after the active sheet";
+    host::userRenameSheet(h.sheet("Sheet2"), "Sheet2");  // no change, no event
+    host::userRenameSheet(h.sheet("Sheet2"), "付款");
+    EXPECT_VB_ERROR(host::userRenameSheet(h.sheet("付款"), "a/b"), 1004);
+    log->properties["Keep"] = vb::Variant(true);
+    EXPECT_FALSE(host::userCloseWorkbook(*h.book));
+    EXPECT_EQ(h.app->ActiveWorkbook(), h.book);
+    log->properties["Keep"] = vb::Variant(false);
+    EXPECT_TRUE(host::userCloseWorkbook(*h.book));
+    EXPECT_EQ(h.app->ActiveWorkbook(), nullptr);
+    EXPECT_EQ(log->calls, (Calls{"Activated(\"Sheet2\")", "Added(\"" + added->Name() + "\")",
+                                 "Renamed(\"Sheet2\", \"Sheet2\", \"付款\")", "Closing()", "Keep()", "Closing()",
+                                 "Keep()"}));
 }
 
 } // namespace
