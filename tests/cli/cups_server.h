@@ -6,6 +6,7 @@
 // job passes the filters a real printer's would. The daemon is stopped when the object goes.
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,6 +196,8 @@ private:
         const std::string output = (root() / "log" / "cupsd.out").string();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // A test that is killed takes its daemon with it.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::FILE* out = std::freopen(output.c_str(), "w", stdout);
             if (out)
                 ::dup2(::fileno(out), STDERR_FILENO);
