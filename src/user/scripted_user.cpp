@@ -2,6 +2,7 @@
 
 #include "platform/forms/user_action_refused.h"
 #include "platform/vb/error.h"
+#include "platform/vb/message_text.h"
 #include "user/script.h"
 #include "user/script_error.h"
 #include "user/stage.h"
@@ -11,7 +12,7 @@ namespace user {
 
 namespace {
 
-std::string quoteLine(const ScriptLine& line) { return "`" + line.text + "`"; }
+std::string quoteLine(const ScriptLine& line) { return "`" + vb::clipped(line.text) + "`"; }
 
 std::string withArticle(const std::string& noun) {
     return (noun.front() == 'i' ? "an " : "a ") + noun;

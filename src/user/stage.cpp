@@ -21,13 +21,15 @@
 #include "platform/host/worksheet.h"
 #include "platform/store/workbook_file.h"
 #include "platform/vb/error.h"
+#include "platform/vb/message_text.h"
 #include "user/script_error.h"
 
 namespace user {
 
 namespace {
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+// Names come from the script: a pasted page of one is shown by its beginning and its length.
+std::string quoted(const std::string& name) { return vb::quoted(name); }
 
 /// Searches the popups too: the add-in puts its commands into a submenu of the cell menu.
 std::shared_ptr<host::CommandBarControl> findCommand(host::CommandBarControls& controls, const std::string& caption) {

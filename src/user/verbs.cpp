@@ -9,6 +9,7 @@
 #include "platform/host/command_bar_controls.h"
 #include "platform/host/field.h"
 #include "platform/host/shape.h"
+#include "platform/vb/message_text.h"
 #include "platform/vb/user.h"
 #include "user/key_codes.h"
 #include "user/script.h"
@@ -29,14 +30,14 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 int16_t keyCodeOf(const Word& w) {
     auto code = parseKeyCode(w.text);
-    if (!code) throw LineFault("\"" + w.text + "\" is no key code (a number 0-255 or a name such as Enter)");
+    if (!code) throw LineFault(vb::quoted(w.text) + " is no key code (a number 0-255 or a name such as Enter)");
     return *code;
 }
 
 int16_t shiftOf(const std::vector<Word>& args, size_t i) {
     if (args.size() <= i) return 0;
     auto shift = parseShiftState(args[i].text);
-    if (!shift) throw LineFault("\"" + args[i].text + "\" is no shift state (0-7, or Shift, Ctrl, Alt joined by +)");
+    if (!shift) throw LineFault(vb::quoted(args[i].text) + " is no shift state (0-7, or Shift, Ctrl, Alt joined by +)");
     return *shift;
 }
 
@@ -46,11 +47,11 @@ void checkKey(const std::vector<Word>& args) {
 }
 
 void checkAnswer(const std::vector<Word>& args) {
-    if (!parseAnswer(args[0].text)) throw LineFault("\"" + args[0].text + "\" is no button (OK, Cancel, Yes or No)");
+    if (!parseAnswer(args[0].text)) throw LineFault(vb::quoted(args[0].text) + " is no button (OK, Cancel, Yes or No)");
 }
 
 void checkPrint(const std::vector<Word>& args) {
-    if (!parsePrintAnswer(args[0].text)) throw LineFault("\"" + args[0].text + "\" is no print answer (ok or cancel)");
+    if (!parsePrintAnswer(args[0].text)) throw LineFault(vb::quoted(args[0].text) + " is no print answer (ok or cancel)");
 }
 
 // --- sheet and workbook lines -----------------------------------------------------------------

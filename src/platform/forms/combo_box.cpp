@@ -2,6 +2,7 @@
 
 #include "platform/forms/errors.h"
 #include "platform/forms/user_form.h"
+#include "platform/vb/message_text.h"
 #include "platform/vb/utf8.h"
 #include "platform/vb/variant.h"
 
@@ -79,7 +80,7 @@ void ComboBox::userPick(const std::string& itemText) {
     auto keep = hold();
     requireReachable("pick from");
     int32_t row = findRow(itemText);
-    if (row < 0) refuse("pick \"" + itemText + "\" from", "its list has no such item");
+    if (row < 0) refuse("pick " + vb::quoted(itemText) + " from", "its list has no such item");
     form().setActiveControl(this);
     raise("DropButtonClick");
     setListIndex(row);

@@ -6,6 +6,7 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/user_form.h"
 #include "platform/vb/date_time.h"
+#include "platform/vb/message_text.h"
 
 namespace forms {
 
@@ -58,7 +59,7 @@ vb::Date withTimeOf(vb::Date day, vb::Date time) {
 
 vb::Date DTPicker::dateOf(const std::string& text, std::string_view action) const {
     std::optional<vb::Date> date = parseIsoDate(text);
-    if (!date) refuse(std::string(action) + " \"" + text + "\" of", "it is not a date written yyyy-mm-dd");
+    if (!date) refuse(std::string(action) + " " + vb::quoted(text) + " of", "it is not a date written yyyy-mm-dd");
     return withTimeOf(*date, value_);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/forms/errors.h"
 #include "platform/forms/user_form.h"
+#include "platform/vb/message_text.h"
 #include "platform/vb/variant.h"
 
 namespace forms {
@@ -93,7 +94,7 @@ void ListBox::userSelect(const std::vector<std::string>& texts) {
     for (const std::string& t : texts) {
         int32_t from = 0, r = -1;
         while ((r = findRow(t, from)) >= 0 && std::find(rows.begin(), rows.end(), r) != rows.end()) from = r + 1;
-        if (r < 0) refuse("select \"" + t + "\" in", "it has no such row");
+        if (r < 0) refuse("select " + vb::quoted(t) + " in", "it has no such row");
         rows.push_back(r);
     }
     userSelectIndex(rows);

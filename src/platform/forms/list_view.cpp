@@ -5,6 +5,7 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/events.h"
 #include "platform/forms/user_form.h"
+#include "platform/vb/message_text.h"
 
 namespace forms {
 
@@ -243,7 +244,7 @@ void ListView::userSelect(const std::vector<std::string>& texts) {
         // A person picks a row by what it shows: an account by its name, not its number.
         for (int32_t i = 1; i <= items_.Count() && !found; ++i)
             if (items_.Item(i).showsInSubItems(t)) found = i;
-        if (!found) refuse("select \"" + t + "\" in", "it has no such item");
+        if (!found) refuse("select " + vb::quoted(t) + " in", "it has no such item");
         indices.push_back(found);
     }
     userSelectIndex(indices);

@@ -5,6 +5,7 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/events.h"
 #include "platform/forms/user_form.h"
+#include "platform/vb/message_text.h"
 
 namespace forms {
 
@@ -214,7 +215,7 @@ void TreeView::userSelect(const std::vector<std::string>& texts) {
     for (int32_t i = 1; i <= nodes_.Count() && !found; ++i)
         if (nodes_.Item(i).Text() == t) found = &nodes_.Item(i);
     if (!found) found = nodes_.findKey(t);
-    if (!found) refuse("select \"" + t + "\" in", "it has no such node");
+    if (!found) refuse("select " + vb::quoted(t) + " in", "it has no such node");
     userSelectIndex({found->Index()});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/host/worksheet.h"
 #include "platform/host/worksheet_function_object.h"
 #include "platform/vb/error.h"
+#include "platform/vb/message_text.h"
 #include "platform/vb/user.h"
 
 namespace host {
@@ -84,7 +85,7 @@ std::shared_ptr<Dialog> Application::Dialogs(int number) { return std::make_shar
 
 void Application::Run(const std::string& macro) {
     if (!macroRunner_)
-        vb::raise(vb::Err::HostError, "The macro '" + macro + "' cannot be found.");
+        vb::raise(vb::Err::HostError, "The macro '" + vb::clipped(macro) + "' cannot be found.");
     macroRunner_(macro);
 }
 

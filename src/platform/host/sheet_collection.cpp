@@ -6,6 +6,7 @@
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/vb/error.h"
+#include "platform/vb/message_text.h"
 
 namespace host {
 
@@ -68,7 +69,7 @@ void SheetCollection::checkCodeName(const std::string& codeName, const Worksheet
                  codeName[0] != '_';
     for (unsigned char ch : codeName)
         if (!(std::isalnum(ch) || ch == '_' || ch >= 0x80)) valid = false;
-    if (!valid) vb::raise(vb::Err::HostError, "Invalid code name \"" + codeName + "\"");
+    if (!valid) vb::raise(vb::Err::HostError, "Invalid code name " + vb::quoted(codeName));
     for (const auto& s : sheets_)
         if (s.get() != self && sameName(s->CodeName(), codeName))
             vb::raise(vb::Err::HostError, "Name conflicts with existing module, project, or object library");

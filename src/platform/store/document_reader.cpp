@@ -16,6 +16,7 @@
 #include "platform/store/store_error.h"
 #include "platform/store/value_codec.h"
 #include "platform/vb/error.h"
+#include "platform/vb/message_text.h"
 #include "platform/vb/picture.h"
 
 namespace store {
@@ -48,8 +49,8 @@ void checkCodeName(const JsonNode& node, const std::string& name) {
         if (!(std::isalnum(c) || c == '_' || c >= 0x80)) valid = false;
     }
     if (!valid)
-        node.fail("expected a code name: a letter first, then letters, digits or \"_\", at most 31 bytes; found \"" + name +
-                  "\"");
+        node.fail("expected a code name: a letter first, then letters, digits or \"_\", at most 31 bytes; found " +
+                  vb::quoted(name));
 }
 
 // Remembers the names met so far in one scope and the place each was met at.
@@ -59,7 +60,7 @@ public:
     void add(const JsonNode& node, const std::string& name) {
         for (const auto& [seen, place] : seen_) {
             if (host::sameName(seen, name))
-                node.fail("the " + std::string(what_) + " \"" + name + "\" is already used at " + place +
+                node.fail("the " + std::string(what_) + " " + vb::quoted(name) + " is already used at " + place +
                           " (names are compared ignoring case)");
         }
         seen_.emplace_back(name, node.path());
@@ -254,7 +255,7 @@ std::vector<NameDocument> readNames(const JsonNode& node) {
         NameDocument n;
         JsonNode name = obj.required("name");
         n.name = name.text();
-        if (!host::validDefinedName(n.name)) name.fail("the host does not take \"" + n.name + "\" as a defined name");
+        if (!host::validDefinedName(n.name)) name.fail("the host does not take " + vb::quoted(n.name) + " as a defined name");
         scope.add(name, n.name);
         n.refersTo = obj.required("refersTo").text(1, 8192);
         if (n.refersTo.front() != '=') obj.required("refersTo").fail("expected a formula beginning with \"=\"");
@@ -283,8 +284,8 @@ std::vector<ModuleDocument> readModules(const JsonNode& node, const WorkbookDocu
                                        [&](const SheetDocument& s) { return host::sameName(s.codeName, m.name); });
         bool workbookModule = host::sameName(macro::kThisWorkbook, m.name);
         if (m.kind == ModuleKind::Document && !sheetModule)
-            name.fail("a document module is named after its sheet's code name, and no sheet has the code name \"" +
-                      m.name + "\"");
+            name.fail("a document module is named after its sheet's code name, and no sheet has the code name " +
+                      vb::quoted(m.name));
         if (m.kind == ModuleKind::Workbook && !workbookModule)
             name.fail(std::string("the workbook's own module is named \"") + macro::kThisWorkbook + "\"");
         if (m.kind == ModuleKind::Standard && (sheetModule || workbookModule))
@@ -333,7 +334,7 @@ WorkbookDocument parseWorkbookDocument(std::string_view text) {
     doc.activeSheet = active.text();
     auto shown = std::find_if(doc.sheets.begin(), doc.sheets.end(),
                               [&](const SheetDocument& s) { return s.name == doc.activeSheet; });
-    if (shown == doc.sheets.end()) active.fail("no sheet is named \"" + doc.activeSheet + "\"");
+    if (shown == doc.sheets.end()) active.fail("no sheet is named " + vb::quoted(doc.activeSheet));
     if (shown->visible != host::SheetVisibility::Visible) active.fail("the active sheet must be visible");
 
     doc.modules = readModules(root.required("macroModules"), doc);

@@ -1,9 +1,11 @@
 #include "platform/store/json_reader.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "platform/store/store_error.h"
+#include "platform/vb/message_text.h"
 
 namespace store {
 
@@ -38,30 +40,10 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
 
 // The parser keeps one of two members of the same name silently; a document that says the
 // same thing twice is more likely wrong than right, so the second one is a fault at its path.
+// It follows where the parser is, so that a fault the parser itself finds can be placed too.
+// The parser takes its own copy of the check; the place is kept where the caller can see it.
 class DuplicateKeyCheck {
 public:
-    bool operator()(int, Json::parse_event_t event, Json& parsed) {
-        using E = Json::parse_event_t;
-        switch (event) {
-        case E::object_start: frames_.push_back({false, 0, {}, {}}); break;
-        case E::array_start: frames_.push_back({true, 0, {}, {}}); break;
-        case E::key: {
-            Frame& top = frames_.back();
-            top.key = parsed.get<std::string>();
-            if (!top.keys.insert(top.key).second) throw FormatError(pathHere(), "the member is given twice");
-            break;
-        }
-        case E::object_end:
-        case E::array_end:
-            frames_.pop_back();
-            next();
-            break;
-        case E::value: next(); break;
-        }
-        return true;
-    }
-
-private:
     struct Frame {
         bool array;
         std::size_t index;
@@ -69,24 +51,55 @@ private:
         std::set<std::string> keys;
     };
 
-    void next() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    explicit DuplicateKeyCheck(std::shared_ptr<std::vector<Frame>> frames) : frames_(std::move(frames)) {}
+
+    bool operator()(int, Json::parse_event_t event, Json& parsed) {
+        std::vector<Frame>& frames = *frames_;
+        using E = Json::parse_event_t;
+        switch (event) {
+        case E::object_start: frames.push_back({false, 0, {}, {}}); break;
+        case E::array_start: frames.push_back({true, 0, {}, {}}); break;
+        case E::key: {
+            Frame& top = frames.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second) throw FormatError(pathHere(frames), "the member is given twice");
+            break;
+        }
+        case E::object_end:
+        case E::array_end:
+            frames.pop_back();
+            next();
+            break;
+        case E::value: next(); break;
+        }
+        return true;
     }
 
-    std::string pathHere() const {
+    /// The path of the value the parser is at.
+    static std::string pathHere(const std::vector<Frame>& frames) {
         std::string path = "$";
-        for (const Frame& f : frames_) path = f.array ? path + "[" + std::to_string(f.index) + "]" : memberPath(path, f.key);
+        for (const Frame& f : frames) path = f.array ? path + "[" + std::to_string(f.index) + "]" : memberPath(path, f.key);
         return path;
     }
 
-    std::vector<Frame> frames_;
+private:
+    void next() {
+        std::vector<Frame>& frames = *frames_;
+        if (!frames.empty() && frames.back().array) ++frames.back().index;
+    }
+
+    std::shared_ptr<std::vector<Frame>> frames_;
 };
 
 } // namespace
 
 Json parseJson(std::string_view text) {
+    auto place = std::make_shared<std::vector<DuplicateKeyCheck::Frame>>();
     try {
-        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck());
+        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck(place));
+    } catch (const Json::out_of_range&) {
+        // A number too large for a double (1e999): the value being read is the one at fault.
+        throw FormatError(DuplicateKeyCheck::pathHere(*place), "expected a number a double can hold, found one too large");
     } catch (const Json::parse_error& e) {
         // The parser's own message quotes what it read last, which may be a secret; only the
         // position is taken from it. `byte` counts from 1 and runs one past the end on early end.
@@ -115,8 +128,11 @@ std::string describeJsonType(const Json& value) {
 }
 
 std::string memberPath(const std::string& path, std::string_view key) {
-    if (isPlainName(key)) return path + "." + std::string(key);
-    return path + "[" + Json(std::string(key)).dump() + "]";
+    if (isPlainName(key) && key.size() <= vb::kMessageTextLength) return path + "." + std::string(key);
+    const std::string written = Json(std::string(key)).dump();
+    if (written.size() <= vb::kMessageTextLength + 2) return path + "[" + written + "]";
+    // A key pasted as a whole page would bury the message: its beginning and its length say it.
+    return path + "[" + vb::quoted(written.substr(1, written.size() - 2)) + "]";
 }
 
 JsonNode::JsonNode(const Json& value, std::string path) : value_(&value), path_(std::move(path)) {}

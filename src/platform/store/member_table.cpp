@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/vb/message_text.h"
+
 namespace store {
 
 namespace {
@@ -23,11 +25,11 @@ uint32_t readColour(const JsonNode& node) {
     if (!node.value().is_string()) node.expected(wanted);
     std::string s = node.value().get<std::string>();
     if (s.empty() || s.size() > 8 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        node.fail(std::string("expected ") + wanted + ", found \"" + s + "\"");
+        node.fail(std::string("expected ") + wanted + ", found " + vb::quoted(s));
     uint32_t v = static_cast<uint32_t>(std::stoul(s, nullptr, 16));
     bool rgb = (v & 0xFF000000u) == 0;
     bool system = (v & 0xFF000000u) == systemColourFlag && (v & 0x00FFFFFFu) <= lastSystemColour;
-    if (!rgb && !system) node.fail("expected an RGB colour (00BBGGRR) or a system colour (80000000 to 80000018), found \"" + s + "\"");
+    if (!rgb && !system) node.fail("expected an RGB colour (00BBGGRR) or a system colour (80000000 to 80000018), found " + vb::quoted(s));
     return v;
 }
 
@@ -48,7 +50,7 @@ int readEnum(const JsonNode& node, const EnumNames& names) {
     for (const auto& [value, name] : names) {
         if (s == name) return value;
     }
-    node.fail("expected " + list + ", found \"" + s + "\"");
+    node.fail("expected " + list + ", found " + vb::quoted(s));
 }
 
 std::string enumName(int value, const EnumNames& names) {

@@ -13,6 +13,7 @@
 #include "platform/host/sheet_view.h"
 #include "platform/host/window.h"
 #include "platform/host/xl_constants.h"
+#include "platform/vb/message_text.h"
 
 namespace store {
 
@@ -102,7 +103,7 @@ Member<host::PageSetupState> printAreaMember() {
                     return;
                 }
                 auto areas = host::tryParseAddress(text);
-                if (!areas) n.fail("expected a cell reference such as \"$B$2:$K$30\", found \"" + text + "\"");
+                if (!areas) n.fail("expected a cell reference such as \"$B$2:$K$30\", found " + vb::quoted(text));
                 s.PrintArea = host::formatAddress(*areas);
             }};
 }

@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"{\"a\": \"secret", "line 1, column 14", "the document ends early (is the file truncated?)"},
                       ParseCase{"{\n  \"a\": [1,\n", "line 3, column 1", "the document ends early (is the file truncated?)"},
                       ParseCase{"{\n  \"a\": secret\n}", "line 2, column 8", "not valid JSON here"},
-                      ParseCase{"{\"a\": 1} secret", "line 1, column 10", "not valid JSON here"}));
+                      ParseCase{"{\"a\": 1} secret", "line 1, column 10", "not valid JSON here"},
+                      // Numbers beyond a double: placed at their member, as every other fault.
+                      ParseCase{"{\"a\": [1, 2, 1e999]}", "$.a[2]", "expected a number a double can hold, found one too large"},
+                      ParseCase{"{\"b\": {\"c\": -1e999}}", "$.b.c", "expected a number a double can hold, found one too large"},
+                      ParseCase{"1e999", "$", "expected a number a double can hold, found one too large"}));
 
 TEST(Json, AMemberGivenTwiceIsAFaultAtItsPath) {
     try {

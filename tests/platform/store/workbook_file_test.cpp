@@ -166,8 +166,8 @@ TEST_F(WorkbookFile, APaperOfTheSheetsOwnComesBackInMillimetres) {
 struct Fault {
     const char* name;
     std::function<void(Json&)> change;
-    const char* place;
-    const char* problem;
+    std::string place;
+    std::string problem;
 };
 
 Json& voucherSheet(Json& doc) { return doc["sheets"][3]; }
@@ -227,6 +227,15 @@ const std::vector<Fault>& faults() {
         {"no sheets", [](Json& d) { d["sheets"] = Json::array(); }, "$.sheets", "a workbook has at least one sheet"},
         {"bad defined name", [](Json& d) { d["names"][0]["name"] = "A1"; }, "$.names[0].name",
          "the host does not take \"A1\" as a defined name"},
+        // A pasted page in a name or a key: the message shows its beginning and its length.
+        {"a defined name of 3 MB", [](Json& d) { d["names"][0]["name"] = std::string(3 << 20, 'n'); }, "$.names[0].name",
+         "the host does not take \"" + std::string(80, 'n') + "...\" (3145728 characters) as a defined name"},
+        {"a long unknown member", [](Json& d) { voucherSheet(d)[std::string(5000, 'k')] = 1; },
+         "$.sheets[3][\"" + std::string(80, 'k') + "...\" (5000 characters)]", "unknown member"},
+        {"a long colour", [](Json& d) { firstField(d)["field"]["backColor"] = std::string(200, 'z'); },
+         "$.sheets[3].shapes[1].field.backColor",
+         "expected a colour as hexadecimal digits, such as \"00C0FFFF\" or \"80000005\", found \"" + std::string(80, 'z') +
+             "...\" (200 characters)"},
     };
     return table;
 }
