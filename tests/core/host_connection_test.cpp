@@ -4,7 +4,6 @@
 #include "core/qxr_share.h"
 #include "core/qxr_voucher.h"
 #include "core/qxrvch_server.h"
-#include "core/voucher_slots.h"
 #include "platform/com/class_registry.h"
 #include "platform/host/document_properties.h"
 #include "support/addin_fixture.h"
@@ -103,16 +102,28 @@ TEST(VoucherClass, DispatchIdsFollowTheInterfaceSlots) {
     EXPECT_EQ(f.host.app->Caption(), "测试填单");
 }
 
-// Workbooks compiled against the library call by dispatch id: every slot must be there, at
-// 0x60030000 + its position, and reachable by its name.
+// Workbooks compiled against the library call by dispatch id: every member must answer at the
+// id the interface gives it, written out here as the interface lists it rather than read from
+// the class's own table: the two properties at 0x40030000 and 0x40030001, and the methods at
+// 0x60030000 plus their slot.
 TEST(VoucherClass, EverySlotOfTheInterfaceIsReachable) {
+    const char* const methods[] = {
+        "DiryForm_Load", "WelcForm_Load", "WelcForm_UnLoad", "AcctForm_Load", "AcctForm_UnLoad", "BankForm_Load",
+        "BankForm_UnLoad", "ListForm_Load", "CaldForm_Load", "MoneyForm_Load", "凭证影像_Click", "AjstForm_Load",
+        "TxbClear", "CheckZfmm", "ManualFormat", "SumAmount", "SyncText", "Radio", "FillZfmm", "PrintBT",
+        "SyncShtName", "LockSheet", "MouseRKey", "LockS", "UnlockS", "SyncSht", "AddTxb", "ShowPic", "HidePic",
+        "CopyRight", "NewSheet", "Display", "InTxb", "OutTxb", "ChkTxb", "PageSet",
+    };
+    static_assert(std::size(methods) == 36);
     AddinFixture f;
     QXRVoucher v;
-    for (size_t slot = 0; slot < std::size(core::kVoucherSlots); ++slot) {
-        std::string name(core::kVoucherSlots[slot]);
-        EXPECT_EQ(v.GetIDsOfNames(name), 0x60030000 + static_cast<int32_t>(slot)) << name;
-    }
-    EXPECT_EQ(QXRVoucher::dispatchTable().rows().size(), std::size(core::kVoucherSlots) + 2);
+    EXPECT_EQ(v.GetIDsOfNames("sAcctType"), 0x40030000);
+    EXPECT_EQ(v.GetIDsOfNames("sListName"), 0x40030001);
+    for (size_t slot = 0; slot < std::size(methods); ++slot)
+        EXPECT_EQ(v.GetIDsOfNames(methods[slot]), 0x60030000 + static_cast<int32_t>(slot)) << methods[slot];
+    // Names are found as the language finds them, ignoring case.
+    EXPECT_EQ(v.GetIDsOfNames("pageset"), 0x60030000 + 35);
+    EXPECT_EQ(QXRVoucher::dispatchTable().rows().size(), std::size(methods) + 2) << "no member beyond the interface";
 }
 
 TEST(VoucherClass, UnregisteredLibraryCannotCreateIt) {

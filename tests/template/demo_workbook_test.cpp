@@ -143,10 +143,20 @@ TEST(DemoWorkbook, ScriptedDesignMakesFieldsThatWork) {
     EXPECT_NE(example.transcript.str().find("添加栏位成功！"), std::string::npos) << example.transcript.str();
     host::Worksheet& sheet = *session->application().ActiveSheet();
     EXPECT_EQ(sheet.Name(), "电汇凭证");
-    EXPECT_EQ(sheet.OLEObjects().Count(), 8);
-    EXPECT_EQ(sheet.OLEObjects().Item("付款人全称_fkrmc_1")->field()->Text(), "北京某某贸易有限公司");
-    EXPECT_EQ(sheet.OLEObjects().Item("小写金额_xxje_1")->field()->Text(), "1234.50");
-    EXPECT_EQ(sheet.OLEObjects().Item("付款人账号_fkrzh_1")->field()->Text(), "");  // cleared
+    EXPECT_EQ(sheet.OLEObjects().Count(), 23);
+    auto text = [&](const char* name) { return sheet.OLEObjects().Item(name)->field()->Text(); };
+    EXPECT_EQ(text("付款人全称_fkrmc_1"), "北京某某贸易有限公司");
+    EXPECT_EQ(text("付款人账号_fkrzh_1"), "0200001009200012345");
+    EXPECT_EQ(text("收款人账号_skrzh_1"), "") << "the samples were cleared";
+    // What the generated code does: SyncText, SumAmount, the amount form, InTxb.
+    EXPECT_EQ(text("合计金额_hjje_1"), "1234.50") << "the total of the two details";
+    EXPECT_EQ(text("小写金额_xxje_1"), "￥1234.50");
+    EXPECT_EQ(text("大写金额_dxje_1"), "壹仟贰佰叁拾肆元伍角整");
+    EXPECT_EQ(text("千_X11_6_1"), "1");
+    EXPECT_EQ(sheet.OLEObjects().Item("付款人账号_fkrzh_1")->field()->BackColor(), 0xC0FFFFu)
+        << "the field with the focus is lit";
+    EXPECT_NE(sheet.OLEObjects().Item("付款人全称_fkrmc_1")->field()->BackColor(), 0xC0FFFFu)
+        << "the field left has its colour back";
 }
 
 // The workbook's own events and buttons: each of the six methods no macro of the cell menu
