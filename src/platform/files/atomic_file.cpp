@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "platform/files/file_error.h"
@@ -17,6 +18,9 @@
 namespace files {
 
 namespace {
+
+// No save takes an hour: a temporary without its writer's id untouched that long is stale.
+constexpr time_t kOldTemporarySeconds = 3600;
 
 [[noreturn]] void failOn(const std::filesystem::path& path, const std::string& what, int err) {
     throw FileError("cannot " + what + " " + path.string() + ": " + std::strerror(err));
@@ -87,6 +91,17 @@ std::optional<pid_t> writerOf(std::string_view rest) {
     return pid;
 }
 
+// ".<name>.<10 letters or digits>.tmp": how temporaries were named before they carried their
+// writer's process id. One that old is left by a save that was killed.
+bool isOldTemporary(std::string_view rest, int dir, const char* name) {
+    if (rest.size() != 14 || !rest.ends_with(".tmp")) return false;
+    for (char c : rest.substr(0, 10))
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    struct stat st {};
+    return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_mtime + kOldTemporarySeconds < ::time(nullptr);
+}
+
 // Temporaries of `file` left by writers that no longer run: a save killed part-way.
 void removeStaleTemporaries(const std::filesystem::path& file) {
     const std::filesystem::path folder = folderOf(file);
@@ -96,7 +111,12 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (!name.starts_with(prefix)) continue;
-        std::optional<pid_t> pid = writerOf(name.substr(prefix.size()));
+        std::string_view rest = name.substr(prefix.size());
+        if (isOldTemporary(rest, ::dirfd(dir), entry->d_name)) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+            continue;
+        }
+        std::optional<pid_t> pid = writerOf(rest);
         if (!pid || *pid == ::getpid()) continue;
         if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
         ::unlinkat(::dirfd(dir), entry->d_name, 0);

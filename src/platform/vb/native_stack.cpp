@@ -39,11 +39,11 @@ void* runJob(void* arg) {
 } // namespace
 
 std::size_t stackLeft() {
-    thread_local const std::uintptr_t floor = stackFloor();
+    thread_local const std::uintptr_t lowest = stackFloor();
     // The frame's own address, not a local's: sanitizers may keep locals off the stack.
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (floor == 0 || here <= floor) return floor == 0 ? SIZE_MAX : 0;
-    return here - floor;
+    if (lowest == 0) return SIZE_MAX;
+    return here > lowest ? here - lowest : 0;
 }
 
 void runWithStack(std::size_t stackBytes, const std::function<void()>& work) {

@@ -1,6 +1,7 @@
 #include "platform/files/atomic_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
@@ -129,10 +130,16 @@ TEST(AtomicFile, TheNextWriteOfATargetRemovesTemporariesOfWritersThatEnded) {
         ".other.json." + ended + "-abcdefghij.tmp",     // another target's
         ".book.json." + ended + "-notours.tmp",         // not a name this writer makes
         "book.json." + ended + "-abcdefghij.tmp",
+        ".book.json.klmnopqrst.tmp",                    // an old name, but its save may be at work
     };
     for (const std::string& name : kept) std::ofstream(dir / name) << "x";
     std::ofstream(dir / (".book.json." + ended + "-0123456789.tmp")) << "half a save";
     std::ofstream(dir / (".book.json." + ended + "-zzzzzzzzzz.tmp")) << "another";
+    // Named as temporaries were before they carried their writer: stale once an hour old.
+    std::ofstream(dir / ".book.json.abcdefghij.tmp") << "from an earlier version";
+    const auto twoHoursAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    std::filesystem::last_write_time(dir / ".book.json.abcdefghij.tmp", twoHoursAgo);
+    std::ofstream(dir / ".book.json.klmnopqrst.tmp") << "written just now";
 
     writeFileAtomically(file, "second", FileAccess::Shared);
     std::vector<std::string> expected = kept;
