@@ -4,8 +4,10 @@
 #include <cctype>
 
 #include "platform/host/address.h"
+#include "platform/host/member_limits.h"
 #include "platform/host/sheet_collection.h"
 #include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 
 namespace host {
 
@@ -23,7 +25,10 @@ bool validDefinedName(const std::string& name) {
 }
 
 void DefinedName::setRefersTo(const std::string& refersTo) {
-    refersTo_ = !refersTo.empty() && refersTo[0] == '=' ? refersTo : "=" + refersTo;
+    std::string formula = !refersTo.empty() && refersTo[0] == '=' ? refersTo : "=" + refersTo;
+    if (!limits::kRefersTo.holds(vb::countCodePoints(formula)))
+        vb::raise(vb::Err::HostError, "Unable to set the RefersTo property of the Name class");
+    refersTo_ = std::move(formula);
 }
 
 void DefinedName::Delete() { names_.remove(*this); }

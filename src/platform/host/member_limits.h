@@ -3,8 +3,10 @@
 // lies outside, and the document reader accepts exactly the same, so that whatever the host
 // holds can be saved and opened again, and nothing it would refuse comes in through a file.
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/host/xl_constants.h"
 
@@ -78,6 +80,28 @@ inline constexpr NumberLimits kWindowSize{0, 1e6};
 
 /// Either side of a paper of the sheet's own, in millimetres.
 inline constexpr NumberLimits kCustomPaperSide{10, 2000};
+
+/// A sheet's name: 1 to 31 characters, none of `kSheetNameForbidden`, and no apostrophe at
+/// either end.
+inline constexpr TextLimits kSheetName{1, 31};
+inline constexpr const char* kSheetNameForbidden = ":\\/?*[]";
+/// What a defined name refers to, its "=" included.
+inline constexpr TextLimits kRefersTo{1, 8192};
+
+/// A code name (a sheet's, a module's): a letter first, then letters, digits or "_", at most
+/// 31 bytes; letters of other scripts count as letters.
+inline bool isCodeName(std::string_view name) {
+    if (name.empty() || name.size() > 31 || std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '_')
+        return false;
+    for (unsigned char c : name)
+        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) return false;
+    return true;
+}
+
+/// A colour index of cells: 1 to 56 of the palette, or none (interior) or automatic (font).
+constexpr bool isColorIndex(int index) {
+    return (index >= 1 && index <= 56) || index == ColorIndexNone || index == ColorIndexAutomatic;
+}
 
 /// The paper sizes the host knows (`xlPaperSize`): 1 to 41, and 256 for a user-defined size.
 constexpr bool isPaperSize(int64_t code) { return (code >= 1 && code <= 41) || code == 256; }

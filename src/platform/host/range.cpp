@@ -467,7 +467,7 @@ UserEdit Range::userEnter(const std::string& text) {
 namespace {
 
 void checkColorIndex(int index, const char* owner) {
-    if (!((index >= 1 && index <= 56) || index == ColorIndexNone || index == ColorIndexAutomatic))
+    if (!limits::isColorIndex(index))
         vb::raise(vb::Err::HostError, std::string("Unable to set the ColorIndex property of the ") + owner + " class");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/host/member_limits.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/vb/error.h"
@@ -57,7 +58,7 @@ std::shared_ptr<Worksheet> SheetCollection::find(const std::string& name) const 
 
 void SheetCollection::checkName(const std::string& name, const Worksheet* self) const {
     size_t n = characters(name);
-    bool bad = n == 0 || n > 31 || name.find_first_of(":\\/?*[]") != std::string::npos ||
+    bool bad = !limits::kSheetName.holds(n) || name.find_first_of(limits::kSheetNameForbidden) != std::string::npos ||
                name.front() == '\'' || name.back() == '\'';
     if (bad) vb::raise(vb::Err::HostError, kInvalidName);
     for (const auto& s : sheets_)
@@ -65,11 +66,7 @@ void SheetCollection::checkName(const std::string& name, const Worksheet* self) 
 }
 
 void SheetCollection::checkCodeName(const std::string& codeName, const Worksheet* self) const {
-    bool valid = !codeName.empty() && codeName.size() <= 31 && !std::isdigit(static_cast<unsigned char>(codeName[0])) &&
-                 codeName[0] != '_';
-    for (unsigned char ch : codeName)
-        if (!(std::isalnum(ch) || ch == '_' || ch >= 0x80)) valid = false;
-    if (!valid) vb::raise(vb::Err::HostError, "Invalid code name " + vb::quoted(codeName));
+    if (!limits::isCodeName(codeName)) vb::raise(vb::Err::HostError, "Invalid code name " + vb::quoted(codeName));
     for (const auto& s : sheets_)
         if (s.get() != self && sameName(s->CodeName(), codeName))
             vb::raise(vb::Err::HostError, "Name conflicts with existing module, project, or object library");

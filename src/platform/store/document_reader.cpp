@@ -35,8 +35,9 @@ std::size_t codePoints(std::string_view s) {
 // The host's rules for a sheet's name, worded for a person fixing the file.
 void checkSheetName(const JsonNode& node, const std::string& name) {
     std::size_t n = codePoints(name);
-    if (n == 0 || n > 31) node.fail("a sheet name has 1 to 31 characters, this one has " + std::to_string(n));
-    if (name.find_first_of(":\\/?*[]") != std::string::npos)
+    if (!host::limits::kSheetName.holds(n))
+        node.fail("a sheet name has 1 to 31 characters, this one has " + std::to_string(n));
+    if (name.find_first_of(host::limits::kSheetNameForbidden) != std::string::npos)
         node.fail("a sheet name cannot hold any of : \\ / ? * [ ]");
     if (name.front() == '\'' || name.back() == '\'') node.fail("a sheet name cannot begin or end with an apostrophe");
 }
@@ -44,11 +45,7 @@ void checkSheetName(const JsonNode& node, const std::string& name) {
 // The macro project's rule for a module or code name: a letter first, then letters, digits
 // and "_", at most 31 bytes.
 void checkCodeName(const JsonNode& node, const std::string& name) {
-    bool valid = !name.empty() && name.size() <= 31 && !std::isdigit(static_cast<unsigned char>(name[0])) && name[0] != '_';
-    for (unsigned char c : name) {
-        if (!(std::isalnum(c) || c == '_' || c >= 0x80)) valid = false;
-    }
-    if (!valid)
+    if (!host::limits::isCodeName(name))
         node.fail("expected a code name: a letter first, then letters, digits or \"_\", at most 31 bytes; found " +
                   vb::quoted(name));
 }
@@ -257,7 +254,7 @@ std::vector<NameDocument> readNames(const JsonNode& node) {
         n.name = name.text();
         if (!host::validDefinedName(n.name)) name.fail("the host does not take " + vb::quoted(n.name) + " as a defined name");
         scope.add(name, n.name);
-        n.refersTo = obj.required("refersTo").text(1, 8192);
+        n.refersTo = obj.required("refersTo").text(host::limits::kRefersTo.min, host::limits::kRefersTo.max);
         if (n.refersTo.front() != '=') obj.required("refersTo").fail("expected a formula beginning with \"=\"");
         n.visible = obj.required("visible").flag();
         obj.finish();

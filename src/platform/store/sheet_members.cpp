@@ -43,7 +43,7 @@ Member<S> colorIndexMember(const char* key, int S::*m) {
     return {key, [m](const S& s) { return Json(s.*m); },
             [m](S& s, const JsonNode& n) {
                 int v = static_cast<int>(n.integer(host::ColorIndexNone, 56));
-                if (!(v >= 1 || v == host::ColorIndexNone || v == host::ColorIndexAutomatic))
+                if (!limits::isColorIndex(v))
                     n.fail("expected a colour index from 1 to 56, or -4142 (none) or -4105 (automatic), found " +
                            std::to_string(v));
                 s.*m = v;

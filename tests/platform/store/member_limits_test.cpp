@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/application.h"
+#include "platform/host/defined_names.h"
 #include "platform/host/field.h"
 #include "platform/host/field_font.h"
 #include "platform/host/member_limits.h"
@@ -26,6 +27,7 @@
 #include "platform/host/workbook.h"
 #include "platform/host/workbook_collection.h"
 #include "platform/host/worksheet.h"
+#include "platform/host/xl_constants.h"
 #include "platform/store/document_reader.h"
 #include "platform/store/host_bridge.h"
 #include "platform/store/workbook_file.h"
@@ -128,6 +130,17 @@ std::vector<Member> members() {
          L{-1, limits::kColumnWidth.max + 0.5}},
         {"standard width", [](host::Workbook& b, double v) { sheet(b).setStandardWidth(v); },
          [](host::Workbook& b) { return sheet(b).StandardWidth(); }, L{limits::kColumnWidth.max}, L{-0.5}},
+        {"cell colour index", [](host::Workbook& b, double v) { sheet(b).Range("C3")->Interior()->setColorIndex(int(v)); },
+         [](host::Workbook& b) { return double(sheet(b).Range("C3")->Interior()->ColorIndex()); },
+         L{1, 56, double(host::ColorIndexNone)}, L{0, 57, double(host::ColorIndexAutomatic - 1)}},
+        {"sheet name", [](host::Workbook& b, double v) { sheet(b).setName(v == 0 ? "" : "凭证" + text(v - 2)); },
+         [](host::Workbook& b) { return length(b.Sheets(vb::Variant(int16_t{1}))->Name()); },
+         L{double(limits::kSheetName.max)}, L{0, double(limits::kSheetName.max + 1)}},
+        {"sheet code name", [](host::Workbook& b, double v) { sheet(b).setCodeName("S" + std::string(size_t(v) - 1, 'x')); },
+         [](host::Workbook& b) { return double(sheet(b).CodeName().size()); }, L{1, 31}, L{32}},
+        {"defined name", [](host::Workbook& b, double v) { b.Names().Add("Kept", "=" + text(v - 1)); },
+         [](host::Workbook& b) { return b.Names().find("Kept") ? length(b.Names().find("Kept")->RefersTo()) : 0.0; },
+         L{double(limits::kRefersTo.max)}, L{double(limits::kRefersTo.max + 1)}},
         {"row height", [](host::Workbook& b, double v) { sheet(b).setRowHeight(4, v); },
          [](host::Workbook& b) { return sheet(b).rowHeight(4); }, L{limits::kRowHeight.min, limits::kRowHeight.max},
          L{limits::kRowHeight.max + 0.5}},
