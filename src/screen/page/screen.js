@@ -624,6 +624,24 @@ function makeControl(form, c) {
   return e;
 }
 
+// The rows a click leaves selected. A plain click picks one row; a multi-select list in the
+// simple mode (1) turns the clicked row on or off, and in the extended mode (2) Ctrl+click does
+// so and Shift+click takes the rows from the last row clicked.
+const listAnchors = new Map();
+function listPick(form, c, i, ev) {
+  const key = form + "/" + c.name;
+  const on = c.selected.flatMap((s, j) => (s ? [j] : []));
+  const toggled = () => (on.includes(i) ? on.filter((j) => j !== i) : [...on, i].sort((a, b) => a - b));
+  if (c.multiSelect === 1) return toggled();
+  if (c.multiSelect === 2 && ev.shiftKey && listAnchors.has(key)) {
+    const a = listAnchors.get(key);
+    return Array.from({ length: Math.abs(i - a) + 1 }, (_, k) => Math.min(a, i) + k);
+  }
+  listAnchors.set(key, i);
+  if (c.multiSelect === 2 && (ev.ctrlKey || ev.metaKey)) return toggled();
+  return [i];
+}
+
 function toggleList(form, e) {
   const open = e.querySelector(".list");
   if (open) { open.remove(); return; }
@@ -708,7 +726,11 @@ function updateControl(form, e, c) {
       const r = el("div", "row" + (c.selected[i] ? " selected" : ""), { role: "option", "aria-selected": String(!!c.selected[i]),
         "data-name": row[0], "aria-label": row[0] });
       r.textContent = row.join("  ");
-      r.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, String(i)); });
+      r.addEventListener("mousedown", (ev) => {
+        if (ev.detail !== 1) return;
+        const pick = listPick(form, c, i, ev);
+        if (pick.length) inForm(form, "select", c.name, ...pick.map(String));
+      });
       rows.append(r);
     });
     e.replaceChildren(rows);

@@ -25,7 +25,10 @@ export async function until(probe, accept, { timeoutMs = 10000, what = 'the page
   for (;;) {
     last = await probe();
     if (accept(last)) return last;
-    if (Date.now() > end) throw new Error(`waited in vain for ${what}; last seen: ${JSON.stringify(last)}`);
+    if (Date.now() > end) {
+      const seen = Buffer.isBuffer(last) ? `${last.length} bytes` : JSON.stringify(last);
+      throw new Error(`waited in vain for ${what}; last seen: ${seen}`);
+    }
     await new Promise((r) => setTimeout(r, 50));
   }
 }
@@ -87,6 +90,13 @@ export function topDialog(page) {
   return page.locator('[role="dialog"], [role="alertdialog"]').last();
 }
 
+/** Waits for the host's dialog of that kind: MsgBox, InputBox, PrintDialog, FileDialog. */
+export async function dialogShown(page, kind) {
+  const d = page.locator(named(kind)).last();
+  await d.waitFor({ state: 'visible' });
+  return d;
+}
+
 /** Clicks the button of that name (OK, Cancel, Yes, No) of the dialog that waits. */
 export async function answer(page, button) {
   const b = topDialog(page).locator(named(button)).first();
@@ -101,8 +111,8 @@ export async function activateSheet(page, sheet) {
 
 /** Right-clicks a cell of the sheet (away from the fields) and follows the cell menu's captions. */
 export async function cellMenu(page, ...captions) {
-  const cell = page.locator('[data-cell]').last();
-  await cell.click({ button: 'right' });
+  // Cells carry no names: a cell well below the voucher and left of the tool buttons.
+  await page.locator('#grid').click({ button: 'right', position: { x: 30, y: 460 } });
   for (const caption of captions) {
     const item = page.getByRole('menuitem', { name: caption, exact: true });
     await item.waitFor({ state: 'visible' });
@@ -116,9 +126,11 @@ export function form(page, name) {
   return page.locator(named(name)).first();
 }
 
-/** The row (list box, list view, tree view) that shows exactly `text`, inside a control. */
+/** The row (list box, list view, tree view) of a control whose accessible name is `text`. */
 export function row(control, text) {
-  return control.getByText(text, { exact: true }).first();
+  const name = String(text).replace(/["\\]/g, '\\$&');
+  return control.locator(`[role="option"][aria-label="${name}"], [role="row"][aria-label="${name}"], `
+    + `[role="treeitem"][aria-label="${name}"]`).first();
 }
 
 /** Closes a form with its window's close button and waits until it is gone. */

@@ -29,7 +29,7 @@ export function makeWorkspace(name) {
     },
     /** Adds an administrator password and allows access to the macro project (the designer). */
     makeAdministrator(password) {
-      execFileSync(qxrvch, ['passwd', '--settings', ws.settings], { input: `${password}\n`, env: ws.env() });
+      execFileSync(qxrvch, ['passwd', '--settings', ws.settings], { input: `${password}\n`, env: ws.env(), stdio: 'pipe' });
       const s = JSON.parse(fs.readFileSync(ws.settings, 'utf8'));
       s.trustMacroProjectAccess = true;
       fs.writeFileSync(ws.settings, JSON.stringify(s, null, 2), { mode: 0o600 });
