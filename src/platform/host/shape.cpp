@@ -60,7 +60,9 @@ void Shape::setName(const std::string& name) {
     checkChangeable("Name");
     if (!limits::kShapeName.holds(vb::countCodePoints(name)) || owner_->nameTaken(name, this))
         vb::raise(vb::Err::HostError, "Unable to set the Name property of the Shape class");
+    const std::string old = name_;
     name_ = name;
+    owner_->renamed(*this, old);
 }
 
 void Shape::checkChangeable(const char* member) const {

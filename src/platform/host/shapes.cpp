@@ -26,6 +26,15 @@ bool sameName(const std::string& a, const std::string& b) {
     });
 }
 
+/// A name as `nameTaken` and `find` compare it: basic Latin letters in lower case.
+std::string foldedName(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 /// The embedded controls the host can insert, with the stem of their default names.
 struct ControlClass {
     const char* progId;
@@ -74,10 +83,15 @@ std::shared_ptr<Shape> ShapeCollection::Item(int index) const {
 }
 
 std::shared_ptr<Shape> ShapeCollection::find(const std::string& name) const {
-    for (const auto& s : order_)
-        if (sameName(s->Name(), name))
-            return s;
-    return nullptr;
+    auto [first, last] = byName_.equal_range(foldedName(name));
+    if (first == last)
+        return nullptr;
+    // Names are kept unique; should two ever share one, the first in the order is meant.
+    std::shared_ptr<Shape> found = first->second;
+    for (auto it = std::next(first); it != last; ++it)
+        if (positionOf(*it->second) < positionOf(*found))
+            found = it->second;
+    return found;
 }
 
 std::shared_ptr<Shape> ShapeCollection::Item(const std::string& name) const {
@@ -216,6 +230,7 @@ std::shared_ptr<Shape> ShapeCollection::restore(const ShapeState& state) {
 std::shared_ptr<Shape> ShapeCollection::insert(const ShapeState& state) {
     auto shape = std::make_shared<Shape>(*this, state);
     order_.push_back(shape);
+    indexName(shape);
     ++nextId_;
     return shape;
 }
@@ -244,9 +259,27 @@ void ShapeCollection::checkChangeable(const std::string& text) const {
 }
 
 bool ShapeCollection::nameTaken(const std::string& name, const Shape* except) const {
-    return std::any_of(order_.begin(), order_.end(), [&](const std::shared_ptr<Shape>& s) {
-        return s.get() != except && sameName(s->Name(), name);
-    });
+    auto [first, last] = byName_.equal_range(foldedName(name));
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second.get() != except; });
+}
+
+void ShapeCollection::renamed(Shape& shape, const std::string& oldName) {
+    unindexName(shape, oldName);
+    // A shape already taken off the sheet keeps its new name to itself.
+    for (const auto& s : order_)
+        if (s.get() == &shape)
+            return indexName(s);
+}
+
+void ShapeCollection::indexName(const std::shared_ptr<Shape>& shape) {
+    byName_.emplace(foldedName(shape->Name()), shape);
+}
+
+void ShapeCollection::unindexName(const Shape& shape, const std::string& name) {
+    auto [first, last] = byName_.equal_range(foldedName(name));
+    for (auto it = first; it != last; ++it)
+        if (it->second.get() == &shape)
+            return void(byName_.erase(it));
 }
 
 int ShapeCollection::positionOf(const Shape& shape) const {
@@ -268,6 +301,7 @@ void ShapeCollection::remove(Shape& shape) {
     const int pos = positionOf(shape) - 1;
     auto keep = order_[pos];   // the shape lives on while callers hold it
     order_.erase(order_.begin() + pos);
+    unindexName(shape, shape.Name());
     if (auto ole = shape.OLEObject()) {
         if (auto f = ole->field(); f && focused_.lock() == f)
             focused_.reset();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/host/ole_objects.h"
@@ -89,6 +90,8 @@ public:
     void checkChangeable(const std::string& text) const;
     /// Whether another object than `except` has the name (ignoring case).
     bool nameTaken(const std::string& name, const Shape* except = nullptr) const;
+    /// Shape::setName tells the collection here, once the name has changed.
+    void renamed(Shape& shape, const std::string& oldName);
     int positionOf(const Shape& shape) const;
     /// Moves a shape to a 1-based position in the stacking order.
     void moveTo(const Shape& shape, int position);
@@ -114,8 +117,14 @@ private:
     ShapeState pictureState(std::shared_ptr<vb::Picture> picture, double left, double top,
                             double width, double height);
 
+    void indexName(const std::shared_ptr<Shape>& shape);
+    void unindexName(const Shape& shape, const std::string& name);
+
     Worksheet& sheet_;
     std::vector<std::shared_ptr<Shape>> order_;
+    /// The shapes by name with the letters A to Z in lower case, as names are compared: looking
+    /// a field up by name happens on every change, and checking a new name on every insert.
+    std::unordered_multimap<std::string, std::shared_ptr<Shape>> byName_;
     std::weak_ptr<Field> focused_;
     OLEObjectCollection oleObjects_;
     int nextId_ = 1;

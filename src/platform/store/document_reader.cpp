@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "platform/host/address.h"
 #include "platform/host/defined_names.h"
@@ -55,17 +56,24 @@ class NameScope {
 public:
     explicit NameScope(const char* what) : what_(what) {}
     void add(const JsonNode& node, const std::string& name) {
-        for (const auto& [seen, place] : seen_) {
-            if (host::sameName(seen, name))
-                node.fail("the " + std::string(what_) + " " + vb::quoted(name) + " is already used at " + place +
-                          " (names are compared ignoring case)");
-        }
-        seen_.emplace_back(name, node.path());
+        auto [it, added] = seen_.try_emplace(folded(name), node.path());
+        if (!added)
+            node.fail("the " + std::string(what_) + " " + vb::quoted(name) + " is already used at " + it->second +
+                      " (names are compared ignoring case)");
     }
 
 private:
+    // As host::sameName compares names: the letters A to Z ignore case.
+    static std::string folded(const std::string& name) {
+        std::string f = name;
+        for (char& c : f)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return f;
+    }
+
     const char* what_;
-    std::vector<std::pair<std::string, std::string>> seen_;
+    /// Where each name was first given, by its folded form.
+    std::unordered_map<std::string, std::string> seen_;
 };
 
 host::Area readCellAddress(const JsonNode& place, const std::string& key) {
@@ -90,14 +98,15 @@ int readColumnKey(const JsonNode& place, const std::string& key) {
 }
 
 // An object keyed by rows, columns or cells: calls `read` with each member and its key's value.
+// Every member is read where it stands, none looked up by name: such objects hold a member per
+// cell, row or column.
 template <class Key, class Read>
 void readKeyed(const JsonNode& node, Key parseKey, Read read) {
-    JsonObject obj(node);
+    JsonObject checked(node);
     for (auto it = node.value().begin(); it != node.value().end(); ++it) {
-        JsonNode member = obj.required(it.key());
+        JsonNode member(it.value(), memberPath(node.path(), it.key()));
         read(parseKey(member, it.key()), member);
     }
-    obj.finish();
 }
 
 host::CellFormat readCellFormat(JsonObject& obj) {

@@ -21,6 +21,12 @@ const char* moduleKindName(ModuleKind kind) {
     return "standard";
 }
 
+/// Adds a member whose key the object cannot hold yet (a cell, row or column of a map) at the
+/// end, without the search for an earlier one that would cost the square of a sheet's cells.
+void appendMember(Json& object, std::string key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
 Json pictureJson(const host::ShapeState& s) {
     return Json{{"png", s.picture ? encodeBase64(s.picture->toPngBytes()) : std::string()}};
 }
@@ -48,7 +54,7 @@ Json shapeJson(const host::ShapeState& s) {
 template <class Key>
 Json formatsJson(const std::map<int, host::CellFormat>& formats, Key key) {
     Json out = Json::object();
-    for (const auto& [at, format] : formats) out[key(at)] = writeChangedMembers(format, host::CellFormat{}, cellFormatMembers());
+    for (const auto& [at, format] : formats) appendMember(out, key(at), writeChangedMembers(format, host::CellFormat{}, cellFormatMembers()));
     return out;
 }
 
@@ -60,14 +66,14 @@ Json sheetJson(const SheetDocument& sheet, const std::string& path) {
     out["codeName"] = sheet.codeName;
     out["visible"] = enumName(static_cast<int>(sheet.visible), sheetVisibilityNames());
     out["standardWidth"] = sheet.standardWidth;
-    out["columnWidths"] = Json::object();
-    for (const auto& [column, width] : sheet.columnWidths) out["columnWidths"][host::columnLetters(column)] = width;
-    out["rowHeights"] = Json::object();
-    for (const auto& [row, height] : sheet.rowHeights) out["rowHeights"][rowKey(row)] = height;
+    Json& widths = out["columnWidths"] = Json::object();
+    for (const auto& [column, width] : sheet.columnWidths) appendMember(widths, host::columnLetters(column), width);
+    Json& heights = out["rowHeights"] = Json::object();
+    for (const auto& [row, height] : sheet.rowHeights) appendMember(heights, rowKey(row), height);
     out["sheetFormat"] = writeChangedMembers(sheet.sheetFormat, host::CellFormat{}, cellFormatMembers());
     out["columnFormats"] = formatsJson(sheet.columnFormats, host::columnLetters);
     out["rowFormats"] = formatsJson(sheet.rowFormats, rowKey);
-    out["cells"] = Json::object();
+    Json& cells = out["cells"] = Json::object();
     for (const auto& [key, cell] : sheet.cells) {
         std::string address = host::formatArea({key.row, key.column, key.row, key.column}, host::AddressForm::Relative);
         Json entry = Json::object();
@@ -75,7 +81,7 @@ Json sheetJson(const SheetDocument& sheet, const std::string& path) {
             entry["value"] = valueToJson(cell.value, memberPath(memberPath(path, "cells"), address) + ".value");
         Json format = writeChangedMembers(cell.format, host::CellFormat{}, cellFormatMembers());
         for (auto it = format.begin(); it != format.end(); ++it) entry[it.key()] = it.value();
-        out["cells"][address] = std::move(entry);
+        appendMember(cells, std::move(address), std::move(entry));
     }
     out["view"] = writeMembers(sheet.view, sheetViewMembers());
     out["pageSetup"] = writeMembers(sheet.pageSetup, pageSetupMembers());

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
+#include <unordered_set>
 
 #include "platform/store/store_error.h"
 #include "platform/vb/message_text.h"
@@ -38,68 +38,152 @@ std::string lineAndColumn(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The parser keeps one of two members of the same name silently; a document that says the
-// same thing twice is more likely wrong than right, so the second one is a fault at its path.
-// It follows where the parser is, so that a fault the parser itself finds can be placed too.
-// The parser takes its own copy of the check; the place is kept where the caller can see it.
-class DuplicateKeyCheck {
+// Builds the document as nlohmann's own reader does, with two differences. Members are
+// appended to their object: the ordered objects would search all earlier members on every
+// insert, which makes an object of many members (a sheet's cells) cost the square of its size.
+// And a member given twice is a fault at its path rather than one of the two kept silently:
+// a document that says the same thing twice is more likely wrong than right.
+class DocumentBuilder {
 public:
-    struct Frame {
-        bool array;
-        std::size_t index;
-        std::string key;
-        std::set<std::string> keys;
-    };
+    explicit DocumentBuilder(Json& root) : root_(root) {}
 
-    explicit DuplicateKeyCheck(std::shared_ptr<std::vector<Frame>> frames) : frames_(std::move(frames)) {}
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(Json::number_integer_t v) { return put(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return put(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return put(v); }
+    bool string(std::string& v) { return put(std::move(v)); }
+    bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
 
-    bool operator()(int, Json::parse_event_t event, Json& parsed) {
-        std::vector<Frame>& frames = *frames_;
-        using E = Json::parse_event_t;
-        switch (event) {
-        case E::object_start: frames.push_back({false, 0, {}, {}}); break;
-        case E::array_start: frames.push_back({true, 0, {}, {}}); break;
-        case E::key: {
-            Frame& top = frames.back();
-            top.key = parsed.get<std::string>();
-            if (!top.keys.insert(top.key).second) throw FormatError(pathHere(frames), "the member is given twice");
-            break;
-        }
-        case E::object_end:
-        case E::array_end:
-            frames.pop_back();
-            next();
-            break;
-        case E::value: next(); break;
-        }
+    bool start_object(std::size_t) { return open(Json::object(), false); }
+    bool start_array(std::size_t) { return open(Json::array(), true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(std::string& key) {
+        Frame& top = frames_.back();
+        auto& members = top.value->get_ref<Json::object_t&>();
+        if (given(top, members, key)) throw FormatError(pathHere(key), "the member is given twice");
+        members.emplace_back(std::move(key), nullptr);
+        member_ = &members.back().second;
         return true;
     }
 
-    /// The path of the value the parser is at.
-    static std::string pathHere(const std::vector<Frame>& frames) {
-        std::string path = "$";
-        for (const Frame& f : frames) path = f.array ? path + "[" + std::to_string(f.index) + "]" : memberPath(path, f.key);
-        return path;
+    /// The path of the value being read: each object at its last member.
+    std::string pathNow() const {
+        if (frames_.empty() || frames_.back().array) return pathHere({});
+        const auto& members = frames_.back().value->get_ref<const Json::object_t&>();
+        return members.empty() ? pathHere({}) : pathHere(members.back().first);
+    }
+
+    // Rethrown as the type the library's own reader throws, which the caller tells apart.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        switch (e.id / 100) {
+        case 1: throw *static_cast<const Json::parse_error*>(&e);
+        case 2: throw *static_cast<const Json::invalid_iterator*>(&e);
+        case 3: throw *static_cast<const Json::type_error*>(&e);
+        case 4: throw *static_cast<const Json::out_of_range*>(&e);
+        default: throw *static_cast<const Json::other_error*>(&e);
+        }
     }
 
 private:
-    void next() {
-        std::vector<Frame>& frames = *frames_;
-        if (!frames.empty() && frames.back().array) ++frames.back().index;
+    struct Frame {
+        Json* value;
+        bool array;
+        std::size_t index;
+        /// The keys of an object of many members; a small one is searched as it stands.
+        std::unique_ptr<std::unordered_set<std::string>> keys;
+    };
+
+    static constexpr std::size_t kSearchedMembers = 16;
+
+    /// Whether `key` is a member already, remembering it when it is not.
+    static bool given(Frame& frame, const Json::object_t& members, const std::string& key) {
+        if (!frame.keys) {
+            for (const auto& member : members)
+                if (member.first == key) return true;
+            if (members.size() < kSearchedMembers) return false;
+            frame.keys = std::make_unique<std::unordered_set<std::string>>();
+            for (const auto& member : members) frame.keys->insert(member.first);
+        }
+        return !frame.keys->insert(key).second;
     }
 
-    std::shared_ptr<std::vector<Frame>> frames_;
+    /// Places `v` where the document is now: the root, the next item of a list, or the value
+    /// of the member just named.
+    template <class V>
+    Json* place(V&& v) {
+        if (frames_.empty()) {
+            root_ = Json(std::forward<V>(v));
+            return &root_;
+        }
+        Frame& top = frames_.back();
+        if (top.array) {
+            auto& items = top.value->get_ref<Json::array_t&>();
+            items.emplace_back(std::forward<V>(v));
+            return &items.back();
+        }
+        *member_ = Json(std::forward<V>(v));
+        return member_;
+    }
+
+    template <class V>
+    bool put(V&& v) {
+        place(std::forward<V>(v));
+        next();
+        return true;
+    }
+
+    bool open(Json empty, bool array) {
+        Json* value = place(std::move(empty));
+        frames_.push_back({value, array, 0, nullptr});
+        return true;
+    }
+
+    bool close() {
+        frames_.pop_back();
+        next();
+        return true;
+    }
+
+    void next() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    }
+
+    /// The path of member `key` of the innermost object; the outer ones are at their last member.
+    std::string pathHere(const std::string& key) const {
+        std::string path = "$";
+        for (const Frame& f : frames_) {
+            if (f.array) {
+                path += "[" + std::to_string(f.index) + "]";
+                continue;
+            }
+            const auto& members = f.value->get_ref<const Json::object_t&>();
+            if (&f == &frames_.back())
+                path = memberPath(path, key);
+            else if (!members.empty())
+                path = memberPath(path, members.back().first);
+        }
+        return path;
+    }
+
+    Json& root_;
+    Json* member_ = nullptr;
+    std::vector<Frame> frames_;
 };
 
 } // namespace
 
 Json parseJson(std::string_view text) {
-    auto place = std::make_shared<std::vector<DuplicateKeyCheck::Frame>>();
+    Json document;
+    DocumentBuilder builder(document);
     try {
-        return Json::parse(text.begin(), text.end(), DuplicateKeyCheck(place));
+        Json::sax_parse(text.begin(), text.end(), &builder);
+        return document;
     } catch (const Json::out_of_range&) {
         // A number too large for a double (1e999): the value being read is the one at fault.
-        throw FormatError(DuplicateKeyCheck::pathHere(*place), "expected a number a double can hold, found one too large");
+        throw FormatError(builder.pathNow(), "expected a number a double can hold, found one too large");
     } catch (const Json::parse_error& e) {
         // The parser's own message quotes what it read last, which may be a secret; only the
         // position is taken from it. `byte` counts from 1 and runs one past the end on early end.

@@ -13,6 +13,7 @@
 #include "platform/files/size_limits.h"
 #include "platform/vb/error.h"
 #include "platform/vb/jpeg_decoder.h"
+#include "platform/vb/png_structure.h"
 
 namespace vb {
 
@@ -106,6 +107,9 @@ std::string pictureFileBytes(const std::string& path) {
 
 } // namespace
 
+Picture::Picture(Encoded, int pixelWidth, int pixelHeight, std::string png)
+    : width_(pixelWidth), height_(pixelHeight), decoded_(false), png_(std::move(png)) {}
+
 Picture::Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba)
     : width_(pixelWidth), height_(pixelHeight), rgba_(std::move(rgba)) {
     if (width_ < 0 || height_ < 0)
@@ -132,14 +136,40 @@ std::shared_ptr<Picture> Picture::fromFile(const std::string& path) {
 }
 
 std::shared_ptr<Picture> Picture::fromPngBytes(const std::string& bytes) {
-    if (!looksLikePng(bytes))
-        invalidPicture();
-    ReadCursor cursor{bytes};
+    const std::optional<PngHeader> header = readPngStructure(bytes);
+    if (!header) invalidPicture();
+    return std::shared_ptr<Picture>(new Picture(Encoded{}, header->width, header->height, bytes));
+}
+
+// Bytes whose structure is sound may still hold pixel data the decoder refuses; such a
+// picture shows as transparent and keeps its bytes, so that saving loses nothing.
+void Picture::decodeLocked() const {
+    if (decoded_) return;
+    ReadCursor cursor{png_};
     Surface surface(cairo_image_surface_create_from_png_stream(readBytes, &cursor));
-    return fromSurface(surface.s);
+    std::shared_ptr<Picture> pixels;
+    try {
+        pixels = fromSurface(surface.s);
+    } catch (const VbError&) {
+    }
+    if (pixels && pixels->width_ == width_ && pixels->height_ == height_)
+        rgba_ = std::move(pixels->rgba_);
+    else
+        rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    decoded_.store(true, std::memory_order_release);
+}
+
+const std::vector<uint8_t>& Picture::rgba() const {
+    if (!decoded_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(mutex_);
+        decodeLocked();
+    }
+    return rgba_;
 }
 
 std::string Picture::toPngBytes() const {
+    std::lock_guard lock(mutex_);
+    if (!png_.empty()) return png_;
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width_, 1), std::max(height_, 1)));
     unsigned char* data = cairo_image_surface_get_data(surface.s);
     const int stride = cairo_image_surface_get_stride(surface.s);
@@ -157,6 +187,7 @@ std::string Picture::toPngBytes() const {
     std::string bytes;
     if (cairo_surface_write_to_png_stream(surface.s, writeBytes, &bytes) != CAIRO_STATUS_SUCCESS)
         invalidPicture();
+    png_ = bytes;
     return bytes;
 }
 
@@ -166,20 +197,23 @@ int32_t Picture::Height() const { return static_cast<int32_t>(std::lround(height
 uint32_t Picture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         raise(Err::SubscriptOutOfRange);
-    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &rgba()[(static_cast<size_t>(y) * width_ + x) * 4];
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 void Picture::setPixel(int x, int y, uint32_t aabbggrr) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         raise(Err::SubscriptOutOfRange);
+    std::lock_guard lock(mutex_);
+    decodeLocked();
+    png_.clear();
     uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<uint8_t>(aabbggrr >> (8 * i));
 }
 
 bool Picture::samePixels(const Picture& other) const {
-    return width_ == other.width_ && height_ == other.height_ && rgba_ == other.rgba_;
+    return width_ == other.width_ && height_ == other.height_ && rgba() == other.rgba();
 }
 
 } // namespace vb

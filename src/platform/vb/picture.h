@@ -1,9 +1,13 @@
 #pragma once
 // The runtime's picture object, what `LoadPicture` gives and what picture shapes and image
-// controls show: a bitmap kept as straight (not premultiplied) RGBA pixels.
+// controls show: a bitmap kept as straight (not premultiplied) RGBA pixels. A picture read from
+// PNG bytes keeps those bytes and decodes them only when its pixels are first wanted, so that
+// opening and saving a workbook of many pictures neither decodes nor re-encodes them.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,9 +30,11 @@ public:
     /// A picture file as `LoadPicture` reads it: PNG or JPEG, told apart by their content;
     /// error 53 when there is no such file, 481 when it holds neither.
     static std::shared_ptr<Picture> fromFile(const std::string& path);
-    /// Decodes PNG bytes; error 481 when they are not a readable picture.
+    /// A picture of PNG bytes, checked for a whole and well-formed PNG file but decoded only
+    /// when its pixels are first wanted; error 481 when they are not a readable picture.
     static std::shared_ptr<Picture> fromPngBytes(const std::string& bytes);
-    /// The picture encoded as PNG bytes, for keeping it inside a document.
+    /// The picture encoded as PNG bytes, for keeping it inside a document: the bytes it was
+    /// read from while its pixels stay as they were read.
     std::string toPngBytes() const;
 
     std::string typeName() const override { return "Picture"; }
@@ -43,7 +49,7 @@ public:
     int32_t Height() const;
 
     /// The pixels: 4 bytes (R, G, B, A) per pixel, row by row from the top.
-    const std::vector<uint8_t>& rgba() const { return rgba_; }
+    const std::vector<uint8_t>& rgba() const;
     /// One pixel as 0xAABBGGRR.
     uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, uint32_t aabbggrr);
@@ -52,9 +58,19 @@ public:
     bool samePixels(const Picture& other) const;
 
 private:
+    struct Encoded {};
+    Picture(Encoded, int pixelWidth, int pixelHeight, std::string png);
+    /// Decodes the kept PNG bytes when that has not been done; the caller holds `mutex_`.
+    void decodeLocked() const;
+
     int width_;
     int height_;
-    std::vector<uint8_t> rgba_;
+    // Decoding and encoding happen on first use, from any thread that draws.
+    mutable std::mutex mutex_;
+    mutable std::atomic<bool> decoded_ = true;
+    mutable std::vector<uint8_t> rgba_;
+    /// The PNG bytes of the pixels as they are; empty until read or first encoded.
+    mutable std::string png_;
 };
 
 } // namespace vb

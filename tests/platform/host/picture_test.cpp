@@ -79,6 +79,55 @@ TEST(Picture, BadBytesAreAnInvalidPicture) {
     EXPECT_VB_ERROR(Picture::fromPngBytes(truncated), 481);
 }
 
+// A picture read from PNG bytes writes those bytes back, until its pixels change.
+TEST(Picture, KeepsItsBytesUntilAPixelChanges) {
+    const std::string bytes = sample()->toPngBytes();
+    const auto p = Picture::fromPngBytes(bytes);
+    EXPECT_EQ(p->toPngBytes(), bytes);
+    EXPECT_EQ(p->pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(p->toPngBytes(), bytes) << "reading a pixel changes nothing";
+
+    p->setPixel(0, 0, 0xFF00FF00);
+    const auto changed = Picture::fromPngBytes(p->toPngBytes());
+    EXPECT_EQ(changed->pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(changed->pixel(0, 1), 0xFF123456u);
+}
+
+// Bytes that look whole are taken as they come and decoded when first drawn; should the
+// pixel data then prove unreadable, the picture is transparent and its bytes are kept.
+TEST(Picture, UnreadablePixelDataShowsTransparentAndKeepsItsBytes) {
+    std::string bytes = sample()->toPngBytes();
+    const size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    // Spoil the compressed data and mend the chunk's checksum, so only decoding can tell.
+    const uint32_t length = uint32_t(uint8_t(bytes[data - 4])) << 24 | uint32_t(uint8_t(bytes[data - 3])) << 16 |
+                            uint32_t(uint8_t(bytes[data - 2])) << 8 | uint32_t(uint8_t(bytes[data - 1]));
+    for (size_t i = data + 4; i < data + 4 + length; ++i) bytes[i] = static_cast<char>(0xFF);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = data; i < data + 4 + length; ++i) {
+        crc ^= uint8_t(bytes[i]);
+        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int k = 0; k < 4; ++k) bytes[data + 4 + length + k] = static_cast<char>(crc >> (24 - 8 * k));
+
+    const auto p = Picture::fromPngBytes(bytes);
+    EXPECT_EQ(p->pixelWidth(), 3);
+    EXPECT_EQ(p->pixel(0, 0), 0u);
+    EXPECT_EQ(p->toPngBytes(), bytes);
+}
+
+TEST(Picture, MalformedFilesAreRefusedWhenRead) {
+    const std::string good = sample()->toPngBytes();
+    std::string badChecksum = good;
+    badChecksum[good.find("IHDR") + 6] ^= 0x01;
+    std::string noEnd = good.substr(0, good.find("IEND") - 4);
+    std::string zeroWidth = good;
+    for (int k = 0; k < 4; ++k) zeroWidth[good.find("IHDR") + 4 + k] = 0;
+    for (const std::string& bytes : {badChecksum, noEnd, zeroWidth, good.substr(0, 8)})
+        EXPECT_VB_ERROR(Picture::fromPngBytes(bytes), 481);
+}
+
 TEST(Picture, PixelsOutsideAreOutOfRange) {
     Picture p(2, 2);
     EXPECT_VB_ERROR(p.pixel(2, 0), Err::SubscriptOutOfRange);

@@ -92,6 +92,25 @@ TEST_F(ShapesTest, NamesAreUniqueOnTheSheetIgnoringCase) {
     b->setName("TextBox1");   // its own name again
 }
 
+// Shapes are found by name through an index: it must follow every rename and deletion.
+TEST_F(ShapesTest, LookUpByNameFollowsRenamesAndDeletions) {
+    addField("Alpha");
+    addField("Beta");
+    auto a = ole().Item("Alpha"), b = ole().Item("Beta");
+    a->setName("Gamma");
+    EXPECT_EQ(shapes().find("alpha"), nullptr);
+    EXPECT_EQ(ole().Item("GAMMA"), a);
+    b->setName("Alpha");   // the name Alpha is free again
+    EXPECT_EQ(ole().Item("alpha"), b);
+    EXPECT_VB_ERROR(a->setName("ALPHA"), 1004);
+
+    b->Delete();
+    EXPECT_EQ(shapes().find("Alpha"), nullptr);
+    a->setName("Alpha");
+    EXPECT_EQ(ole().Item("Alpha"), a);
+    EXPECT_EQ(ole().Add("Forms.TextBox.1", 0, 0, 1, 1)->Name(), "TextBox1");
+}
+
 TEST_F(ShapesTest, MissingItemsRaiseTheHostsErrors) {
     addField("a");
     EXPECT_VB_ERROR_TEXT(ole().Item("b"), 1004, "Unable to get the OLEObjects property of the Worksheet class");
