@@ -3,6 +3,7 @@
 // the test user on the record and the clock fixed, for the print layer's tests.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -27,10 +28,12 @@ inline vb::Date printMoment() {
     return vb::Date{vb::DateSerial(2026, 12, 26).serial + vb::TimeSerial(10, 15, 30).serial};
 }
 
-/// A fresh, empty folder for one test.
+/// A fresh, empty folder for one test; the process id keeps two test runs on one machine (two
+/// checkouts) out of each other's folders.
 inline std::filesystem::path freshFolder(const std::string& leaf) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "qx_print" /
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                ("qx_print-" + std::to_string(::getpid())) /
                                 (std::string(info->test_suite_name()) + "." + info->name()) / leaf;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -57,7 +60,11 @@ protected:
         printer_ = std::make_unique<print::PdfPrinter>(print::Destination::folder(out_));
         host_.app->setPrinter(printer_.get());
     }
-    void TearDown() override { host_.app->setPrinter(nullptr); }
+    void TearDown() override {
+        host_.app->setPrinter(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(out_.parent_path(), ignored);
+    }
 
     /// A field with a text, its frame off (as printing leaves it) and its font size.
     std::shared_ptr<host::Field> addField(const std::string& name, double left, double top, double width,
