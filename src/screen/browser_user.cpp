@@ -22,15 +22,28 @@ using nlohmann::json;
 /// How the transcript marks an answer given on the screen (a script names its line instead).
 constexpr const char* kOnScreen = " (on the screen)";
 
-/// The verbs the page may not send: each names a file, and no request may read or write a file
-/// by name. The page saves through the window's own Save and Save As, and answers the file
-/// dialog with an upload.
-constexpr std::string_view kFileVerbs[] = {"open", "save", "new-template", "file"};
+/// The verbs the page may not send, and why. The ones that name a file: no request may read or
+/// write a file by name (the page saves through the window's own Save and Save As, and answers
+/// the file dialog with an upload). Closing the workbook: the window does that through Quit,
+/// which asks about unsaved changes first.
+struct NotFromThePage {
+    std::string_view verb;
+    std::string_view why;
+};
+constexpr NotFromThePage kNotFromThePage[] = {
+    {"open", "names a file, which the screen never sends"},
+    {"save", "names a file, which the screen never sends"},
+    {"new-template", "names a file, which the screen never sends"},
+    {"file", "names a file, which the screen never sends"},
+    {"close", "is the window's Quit, which asks about unsaved changes first"},
+};
 
-bool namesFile(const user::ScriptLine& line) {
-    if (!line.form.empty()) return false;
-    return std::any_of(std::begin(kFileVerbs), std::end(kFileVerbs),
-                       [&](std::string_view verb) { return line.verb->name == verb; });
+/// Why the page may not send `line`; empty when it may.
+std::string notFromThePage(const user::ScriptLine& line) {
+    if (!line.form.empty()) return "";
+    for (const NotFromThePage& n : kNotFromThePage)
+        if (line.verb->name == n.verb) return "`" + std::string(n.verb) + "` " + std::string(n.why);
+    return "";
 }
 
 const char* iconOf(int buttons) {
@@ -78,7 +91,7 @@ Outcome BrowserUser::act(std::vector<user::Word> words) {
     } catch (const user::LineFault& fault) {
         return refused(fault.what());
     }
-    if (namesFile(line)) return refused("`" + std::string(line.verb->name) + "` names a file, which the screen never sends");
+    if (std::string why = notFromThePage(line); !why.empty()) return refused(why);
     if (line.verb->answers != user::Dialog::None) return answer(line);
     if (std::string why = blockedReason(!line.form.empty()); !why.empty()) return refused(why);
     return perform(line);

@@ -179,10 +179,12 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
         break;
     }
     case K::DTPicker: {
-        const vb::DateParts p = vb::dateParts(static_cast<const forms::DTPicker&>(c).Value());
+        const auto& picker = static_cast<const forms::DTPicker&>(c);
+        const vb::DateParts p = vb::dateParts(picker.Value());
         char text[16];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", p.year, p.month, p.day);
         j["date"] = text;
+        j["dropped"] = picker.droppedDown();
         break;
     }
     case K::ImageList: break;

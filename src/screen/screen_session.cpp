@@ -8,6 +8,7 @@
 #include "platform/host/sheet_collection.h"
 #include "platform/host/text_layout.h"
 #include "platform/host/window.h"
+#include "platform/host/window_actions.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
 #include "platform/store/workbook_file.h"
@@ -123,17 +124,20 @@ Outcome ScreenSession::saveAs(const std::string& typed, bool replace) {
 
 Outcome ScreenSession::quit() {
     return person_.command([&] {
-        if (unsavedChanges()) {
-            auto book = session_.application().ActiveWorkbook();
-            const vb::MsgResult answer = person_.msgBox(
-                {"Do you want to save the changes you made to '" + book->Name() + "'?",
-                 vb::mb::YesNoCancel + vb::mb::Exclamation, session_.application().Caption()});
-            if (answer == vb::MsgResult::Cancel) return Outcome{};
-            if (answer == vb::MsgResult::Yes) {
-                if (book->Path().empty()) return Outcome{409, "the workbook has no file yet: use Save As, then quit"};
-                session_.stage().saveWorkbook(book->FullName());
-                markSaved();
+        if (auto book = session_.application().ActiveWorkbook()) {
+            if (unsavedChanges()) {
+                const vb::MsgResult answer = person_.msgBox(
+                    {"Do you want to save the changes you made to '" + book->Name() + "'?",
+                     vb::mb::YesNoCancel + vb::mb::Exclamation, session_.application().Caption()});
+                if (answer == vb::MsgResult::Cancel) return Outcome{};
+                if (answer == vb::MsgResult::Yes) {
+                    if (book->Path().empty()) return Outcome{409, "the workbook has no file yet: use Save As, then quit"};
+                    session_.stage().saveWorkbook(book->FullName());
+                    markSaved();
+                }
             }
+            // The workbook closes as the host closes it: its BeforeClose may keep it open.
+            if (!host::userCloseWorkbook(*book)) return Outcome{};
         }
         person_.endAfterThisJob();
         return Outcome{};

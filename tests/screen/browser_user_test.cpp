@@ -115,6 +115,7 @@ TEST(BrowserUser, WhatDoesNotFitIsRefusedAndChangesNothing) {
         {{"open", "/etc/passwd"}, "names a file"},
         {{"save", "/tmp/x.json"}, "names a file"},
         {{"new-template"}, "names a file"},
+        {{"close"}, "Quit"},
         {{"key", "日_Xri_1", "NoSuchKey"}, "no key code"},
     };
     BrowserFixture page;

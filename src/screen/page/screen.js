@@ -49,6 +49,8 @@ async function pump() {
   sending = false;
 }
 
+function actionsPending() { return queue.length > 0; }
+
 /// Sends a script line's words.
 function act(...words) { return post("/api/act", { words }); }
 /// A text that must stay a text (a row whose text is a number).
@@ -62,6 +64,16 @@ function notify(message) {
   n.hidden = false;
   clearTimeout(noticeTimer);
   noticeTimer = setTimeout(() => { n.hidden = true; }, 4000);
+}
+
+function notifyLink(message, caption, href) {
+  const n = document.getElementById("notice");
+  const a = el("a", "", { href, target: "_blank", rel: "noopener", "data-name": "OpenPrintout", "aria-label": caption });
+  a.textContent = caption;
+  n.replaceChildren(document.createTextNode(message), a);
+  n.hidden = false;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { n.hidden = true; }, 10000);
 }
 
 function ended() {
@@ -194,9 +206,11 @@ function renderPrintouts(printouts) {
     a.textContent = p.name;
     return a;
   }));
-  // A new print job opens at once.
-  if (printouts.length && renderPrintouts.seen !== undefined && printouts.length > renderPrintouts.seen)
-    window.open("/api/printout/" + printouts[printouts.length - 1].id, "_blank", "noopener");
+  // A new print job can be opened at once from the notice, as from the title bar.
+  if (printouts.length && renderPrintouts.seen !== undefined && printouts.length > renderPrintouts.seen) {
+    const last = printouts[printouts.length - 1];
+    notifyLink("Printed " + last.name + ": ", "open the PDF", "/api/printout/" + last.id);
+  }
   renderPrintouts.seen = printouts.length;
 }
 
@@ -206,18 +220,28 @@ function renderTabs(w) {
   const key = JSON.stringify([w.tabs, w.sheet && w.sheet.name]);
   if (tabs.dataset.key === key) return;
   tabs.dataset.key = key;
-  tabs.replaceChildren(...w.tabs.map((name) => {
+  const tabEls = w.tabs.map((name) => {
     const t = el("div", "", { role: "tab", "data-name": name, "aria-label": name,
       "aria-selected": String(w.sheet && w.sheet.name === name) });
     t.textContent = name;
-    t.addEventListener("click", () => act("activate", name));
+    t.addEventListener("click", () => { if (!(w.sheet && w.sheet.name === name)) act("activate", name); });
+    // A double click on the tab renames the sheet.
+    t.addEventListener("mousedown", async (ev) => {
+      if (ev.detail !== 2) return;
+      const newName = await ask("RenameDialog", "Rename Sheet", "Sheet name", name, "OK");
+      if (newName && newName !== name) act("rename-sheet", text(name), text(newName));
+    });
     return t;
-  }));
+  });
+  const insert = el("div", "insert", { role: "button", "data-name": "NewSheet", "aria-label": "Insert Worksheet" });
+  insert.textContent = "+";
+  insert.addEventListener("click", () => act("new-sheet"));
+  tabs.replaceChildren(...tabEls, insert);
 }
 
 // --- the sheet -------------------------------------------------------------------------------------
 
-let sheetKey = "", cellsKey = "";
+let sheetKey = "", cellsKey = "", scrollKey = "";
 
 function edges(sizes) {
   const out = [0];
@@ -258,12 +282,22 @@ function renderSheet(sheet, book) {
     drawGrid(sheet, xs, ys, W, H);
     drawHeadings(sheet, xs, ys, head, zoom);
   }
+  if (grid && grid.sheet !== sheet.name) selected = null;
+  grid = { xs, ys, zoom, sheet: sheet.name };
   const ckey = JSON.stringify([sheet.name, sheet.cells]);
   if (ckey !== cellsKey) {
     cellsKey = ckey;
     drawCells(sheet, xs, ys);
+    showSelection();
   }
   renderShapes(sheet);
+  // The window opens a sheet where the host's window was scrolled to; the person scrolls on.
+  const skey = JSON.stringify([sheet.name, sheet.scrollRow, sheet.scrollColumn]);
+  if (skey !== scrollKey) {
+    scrollKey = skey;
+    scroller.scrollLeft = xs[sheet.scrollColumn - 1] * zoom * PT;
+    scroller.scrollTop = ys[sheet.scrollRow - 1] * zoom * PT;
+  }
 }
 
 function drawGrid(sheet, xs, ys, W, H) {
@@ -432,11 +466,90 @@ function updateShape(e, s) {
     const caret = f.focus ? f.selStart + f.selLength : undefined;
     const at = drawLines(lines, f.lines, f.fontSize,
       { left: f.textLeft - 2, top: f.textTop - 2, width: f.textWidth, align: f.align, caret });
-    if (f.focus) {
-      focus = { field: s.name };
-      e.dataset.caretX = at.x; e.dataset.caretY = at.top;
-    }
+    // The host moves the focus too (a handler's SetFocus); actions still on their way were
+    // made where the person put it, so their replies do not take it back.
+    if (f.focus && !actionsPending()) focus = { field: s.name };
   }
+}
+
+// --- cells: select one with the mouse, type into it -------------------------------------------------
+
+let grid = null;      // {xs, ys, zoom} of the sheet drawn last
+let selected = null;  // {row, column} of the selected cell
+
+function address(cell) { return columnName(cell.column) + cell.row; }
+
+function cellAt(clientX, clientY) {
+  if (!grid) return null;
+  const r = document.getElementById("sheet").getBoundingClientRect();
+  const x = (clientX - r.left) / (grid.zoom * PT), y = (clientY - r.top) / (grid.zoom * PT);
+  const find = (edges, v) => { for (let i = 1; i < edges.length; i++) if (v < edges[i]) return i; return edges.length - 1; };
+  return { row: find(grid.ys, y), column: find(grid.xs, x) };
+}
+
+function showSelection() {
+  let box = document.getElementById("selection");
+  if (!selected || !grid) { if (box) box.hidden = true; return; }
+  if (!box) { box = el("div", "", { id: "selection", "aria-hidden": "true" }); document.getElementById("overlay").append(box); }
+  box.hidden = false;
+  const { xs, ys } = grid;
+  const c = Math.min(selected.column, xs.length - 1), r = Math.min(selected.row, ys.length - 1);
+  place(box, xs[c - 1], ys[r - 1], xs[c] - xs[c - 1], ys[r] - ys[r - 1]);
+}
+
+/// The cell editor: what is typed goes into the cell when Enter, Tab or a click elsewhere ends
+/// it (`cell ADDRESS TEXT`), Esc leaves the cell as it was.
+function editCell(start) {
+  if (!selected || !grid) return;
+  const cell = { ...selected };
+  const { xs, ys } = grid;
+  const input = el("input", "cell-editor", { type: "text", "data-name": "CellEditor", "aria-label": address(cell) });
+  place(input, xs[cell.column - 1], ys[cell.row - 1], Math.max(60, xs[cell.column] - xs[cell.column - 1]), ys[cell.row] - ys[cell.row - 1]);
+  input.value = start;
+  let done = false;
+  const finish = (commit) => {
+    if (done) return;
+    done = true;
+    const value = input.value;
+    input.remove();
+    if (commit) act("cell", address(cell), text(value));
+  };
+  input.addEventListener("keydown", (ev) => {
+    if (ev.key === "Enter" || ev.key === "Tab") {
+      ev.preventDefault();
+      finish(true);
+      selected = { row: cell.row + (ev.key === "Enter" ? 1 : 0), column: cell.column + (ev.key === "Tab" ? 1 : 0) };
+      showSelection();
+    } else if (ev.key === "Escape") {
+      ev.preventDefault();
+      finish(false);
+    }
+  });
+  input.addEventListener("blur", () => finish(true));
+  document.getElementById("overlay").append(input);
+  input.focus();
+}
+
+function cellText(cell) {
+  const c = win && win.sheet && win.sheet.cells.find((x) => x.row === cell.row && x.column === cell.column);
+  return c ? c.text : "";
+}
+
+const MOVES = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1], Enter: [1, 0], Tab: [0, 1] };
+
+/// A key while the cells have the focus: a character starts typing into the selected cell, F2
+/// edits what it holds, the arrows, Enter and Tab move the selection.
+function cellKey(e) {
+  if (!selected || e.ctrlKey || e.altKey || e.metaKey) return;
+  if (e.key === "F2") { e.preventDefault(); editCell(cellText(selected)); return; }
+  if (MOVES[e.key]) {
+    e.preventDefault();
+    const [dr, dc] = MOVES[e.key];
+    selected = { row: Math.max(1, selected.row + (e.shiftKey ? -dr : dr)), column: Math.max(1, selected.column + (e.shiftKey ? -dc : dc)) };
+    showSelection();
+    return;
+  }
+  if (e.key.length === 1) { e.preventDefault(); editCell(e.key); }
 }
 
 function fieldsInOrder() {
@@ -485,6 +598,12 @@ function renderForms(forms) {
   for (const e of [...box.children])
     if (!seen.has(e.dataset.name)) { formKeys.delete(e.dataset.name); e.remove(); }
   if (focus && focus.form && !seen.has(focus.form)) focus = null;
+  for (const cal of document.querySelectorAll(".calendar")) {
+    const [formName, control] = cal.dataset.for.split("/");
+    const f = forms.find((x) => x.name === formName);
+    const c = f && f.controls.find((x) => x.name === control);
+    if (!c || !c.dropped) cal.remove();
+  }
   // The blocker stands between the innermost modal form and everything under it.
   document.getElementById("blocker").style.zIndex = modalTop ? 9 : "";
 }
@@ -604,8 +723,8 @@ function makeControl(form, c) {
     });
     break;
   case "datepicker": {
-    const input = el("input", "", { type: "date", "aria-label": c.tip || c.name });
-    input.addEventListener("change", () => { if (input.value) inForm(form, "set", name, input.value); });
+    // The date as text (2026-12-26) with the drop-down button of its calendar.
+    const input = el("input", "", { type: "text", "aria-label": c.tip || c.name, inputmode: "numeric" });
     input.addEventListener("keydown", (ev) => {
       const code = keyCodeOf(ev);
       if (code === 13 || code === 27 || code === 9) {
@@ -617,7 +736,15 @@ function makeControl(form, c) {
         else send();
       }
     });
-    e.append(input);
+    const drop = el("div", "drop", { role: "button", "data-name": "DropDown", "aria-label": "Open the calendar" });
+    drop.textContent = "▼";
+    drop.addEventListener("mousedown", (ev) => {
+      ev.preventDefault();
+      ev.stopPropagation();
+      const c = JSON.parse(e.dataset.control);
+      inForm(form, c.dropped ? "closeup" : "dropdown", name);
+    });
+    e.append(input, drop);
     break;
   }
   }
@@ -716,7 +843,7 @@ function updateControl(form, e, c) {
     const at = drawLines(lines, shown, c.font.size,
       { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign], caret });
     if (at) { e.dataset.caretX = at.x; e.dataset.caretY = at.top; }
-    if (c.focus) focus = { form, control: c.name };
+    if (c.focus && !actionsPending()) focus = { form, control: c.name };
     e.dataset.value = c.text;
     break;
   }
@@ -775,9 +902,52 @@ function updateControl(form, e, c) {
     if (document.activeElement !== input || input.dataset.date !== c.date) input.value = c.date;
     input.dataset.date = c.date;
     input.setAttribute("data-name", c.name);
+    renderCalendar(form, e, c);
     break;
   }
   }
+}
+
+/// The open drop-down calendar of a date picker: a month of days, each a button named by its
+/// date; clicking one picks it (and closes the calendar), Esc or the button closes it.
+function renderCalendar(form, e, c) {
+  let cal = document.querySelector(`.calendar[data-for="${CSS.escape(form + "/" + c.name)}"]`);
+  if (!c.dropped) { if (cal) cal.remove(); return; }
+  if (!cal) {
+    cal = el("div", "calendar", { role: "dialog", "data-for": form + "/" + c.name, "aria-label": "Calendar" });
+    const [y, m] = c.date.split("-").map(Number);
+    cal.dataset.month = JSON.stringify([y, m]);
+    cal.addEventListener("keydown", (ev) => { if (ev.key === "Escape") { ev.preventDefault(); inForm(form, "closeup", c.name); } });
+    document.body.append(cal);
+  }
+  const r = e.getBoundingClientRect();
+  cal.style.left = r.left + "px";
+  cal.style.top = r.bottom + "px";
+  const [y, m] = JSON.parse(cal.dataset.month);
+  const pad = (n) => String(n).padStart(2, "0");
+  const head = el("div", "head");
+  const prev = el("button", "", { type: "button", "data-name": "PreviousMonth", "aria-label": "Previous month" });
+  prev.textContent = "◀";
+  const next = el("button", "", { type: "button", "data-name": "NextMonth", "aria-label": "Next month" });
+  next.textContent = "▶";
+  const title = el("span");
+  title.textContent = `${y}-${pad(m)}`;
+  const move = (d) => { const t = new Date(y, m - 1 + d, 1); cal.dataset.month = JSON.stringify([t.getFullYear(), t.getMonth() + 1]); renderCalendar(form, e, c); };
+  prev.addEventListener("click", () => move(-1));
+  next.addEventListener("click", () => move(1));
+  head.append(prev, title, next);
+  const days = el("div", "days");
+  for (const w of ["日", "一", "二", "三", "四", "五", "六"]) { const d = el("span", "weekday"); d.textContent = w; days.append(d); }
+  const first = new Date(y, m - 1, 1).getDay(), count = new Date(y, m, 0).getDate();
+  for (let i = 0; i < first; i++) days.append(el("span"));
+  for (let d = 1; d <= count; d++) {
+    const date = `${y}-${pad(m)}-${pad(d)}`;
+    const b = el("button", date === c.date ? "today" : "", { type: "button", "data-name": date, "aria-label": date });
+    b.textContent = d;
+    b.addEventListener("click", () => inForm(form, "pick", c.name, date));
+    days.append(b);
+  }
+  cal.replaceChildren(head, days);
 }
 
 function renderListView(form, e, c) {
@@ -908,7 +1078,7 @@ function renderDialog(d) {
 /// the input method composes there (next to the caret) and every key comes to this page.
 function placeKeys() {
   const keys = document.getElementById("keys");
-  const target = focusTarget();
+  const target = focusTarget() || (!focus && selected && document.getElementById("selection"));
   if (!target || (win && win.dialog)) {
     keys.style.left = "-1000px";
     return;
@@ -926,7 +1096,12 @@ function focusTarget() {
 }
 
 function typeText(t) {
-  if (!t || !focus) return;
+  if (!t) return;
+  if (!focus) {
+    // Typing with a cell selected starts the cell's editor with what was typed.
+    if (selected) editCell(t);
+    return;
+  }
   if (focus.field) act("type", focus.field, text(t));
   else inForm(focus.form, "type", focus.control, text(t));
 }
@@ -936,58 +1111,87 @@ function pressKey(code, shift) {
   return inForm(focus.form, "key", focus.control, String(code), String(shift));
 }
 
+/// Whether an event belongs to an editor of the page's own (a dialog's text, a cell being
+/// typed into), which edits as the browser edits, rather than to a field or control.
+function ownEditor(target) {
+  return target instanceof HTMLElement && target.id !== "keys" &&
+    (target.tagName === "INPUT" || target.tagName === "TEXTAREA" || target.isContentEditable);
+}
+
+/// The keyboard goes to the field or text box with the host's focus, wherever the browser's
+/// focus is: the hidden key catcher normally, the field's own element when something focused
+/// it. Characters arrive through the input events of the key catcher (so the input method
+/// works there) or, elsewhere, with their key-down.
 function setupKeys() {
   const keys = document.getElementById("keys");
   let composing = false;
-  keys.addEventListener("compositionstart", () => { composing = true; });
-  keys.addEventListener("compositionend", (e) => {
+  document.addEventListener("compositionstart", (e) => { if (!ownEditor(e.target)) composing = true; }, true);
+  document.addEventListener("compositionend", (e) => {
+    if (ownEditor(e.target)) return;
     composing = false;
     // What the input method commits goes in character by character, as typing does.
     typeText(e.data);
     keys.value = "";
-  });
+  }, true);
   keys.addEventListener("input", (e) => {
     if (composing || e.isComposing) return;
     if (e.inputType === "insertText" || e.inputType === "insertReplacementText") typeText(e.data);
     keys.value = "";
   });
-  keys.addEventListener("paste", (e) => {
+  document.addEventListener("paste", (e) => {
+    if (ownEditor(e.target) || !focus) return;
     e.preventDefault();
     const t = e.clipboardData.getData("text/plain");
-    if (!t || !focus) return;
+    if (!t) return;
     if (focus.field) act("paste", focus.field, text(t));
     else inForm(focus.form, "paste", focus.control, text(t));
-  });
-  keys.addEventListener("keydown", (e) => {
-    if (e.isComposing || e.keyCode === 229 || !focus) return;
+  }, true);
+  document.addEventListener("keydown", (e) => {
+    if (ownEditor(e.target) || e.isComposing || e.keyCode === 229) return;
+    // A dialog takes its keys as the browser gives them (Enter and Space on its buttons).
+    if ((win && win.dialog) || !document.getElementById("asks").hidden) return;
+    if (e.ctrlKey && !e.altKey && (e.key === "s" || e.key === "S")) { e.preventDefault(); save(); return; }
+    if (e.altKey && e.key === "F8") { e.preventDefault(); runMacro(); return; }
+    if (!focus) return cellKey(e);
     if (e.ctrlKey && (e.key === "v" || e.key === "V")) return;  // the paste event follows
-    if (e.ctrlKey && (e.key === "s" || e.key === "S")) return;  // the window's save
     const code = keyCodeOf(e);
-    if (!code) return;
+    if (!code) {
+      // A character key: the key catcher's input event brings it; anywhere else it comes here.
+      if (e.target !== keys && e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        e.preventDefault();
+        typeText(e.key);
+      }
+      return;
+    }
     e.preventDefault();
     if (code === 9 && focus.field) {
       // Tab moves on to the next field, as the person reads the voucher: row by row.
       const order = fieldsInOrder();
       const i = order.indexOf(focus.field);
       const next = order[(i + (e.shiftKey ? order.length - 1 : 1)) % order.length];
-      if (next && next !== focus.field) { focus = { field: next }; act("focus", next); }
+      if (next && next !== focus.field) { focus = { field: next }; act("focus", next); placeKeys(); }
       return;
     }
     pressKey(code, shiftOf(e));
-  });
+  }, true);
 }
 
 function setupWindow() {
-  document.addEventListener("keydown", (e) => {
-    if (e.ctrlKey && !e.altKey && (e.key === "s" || e.key === "S")) { e.preventDefault(); save(); }
-    if (e.altKey && e.key === "F8") { e.preventDefault(); runMacro(); }
+  const scroller = document.getElementById("scroller");
+  scroller.addEventListener("scroll", () => {
+    document.getElementById("colheads").scrollLeft = scroller.scrollLeft;
+    document.getElementById("rowheads").scrollTop = scroller.scrollTop;
   });
   const sheet = document.getElementById("sheet");
   sheet.addEventListener("mousedown", (e) => {
     hideMenu();
-    if (e.target.closest(".shape")) return;
+    if (e.target.closest(".shape") || e.target.classList.contains("cell-editor")) return;
     leaveField();
-    document.getElementById("keys").blur();
+    selected = cellAt(e.clientX, e.clientY);
+    showSelection();
+    e.preventDefault();
+    if (e.detail === 2) editCell(cellText(selected));
+    else placeKeys();
   });
   sheet.addEventListener("contextmenu", (e) => {
     if (e.target.closest(".shape")) return;
@@ -1009,16 +1213,59 @@ async function save() {
   post("/api/save", {});
 }
 
-async function saveAs() {
-  const name = prompt("Save As: file name", win && win.workbook ? win.workbook.name : "");
-  if (!name) return;
-  let r = await post("/api/save-as", { name, replace: false });
-  if (r.status === 409 && /already exists/.test(r.message) && confirm(r.message + ". Replace it?"))
-    r = await post("/api/save-as", { name, replace: true });
+/// A small dialog of the page's own (not the host's): a prompt, a text, and OK and Cancel.
+/// Resolves to the text, or null on Cancel.
+function ask(name, title, promptText, value, okCaption) {
+  return new Promise((resolve) => {
+    const box = document.getElementById("asks");
+    const e = el("div", "dialog", { role: "dialog", "data-name": name, "aria-label": title });
+    const bar = el("div", "bar");
+    bar.textContent = title;
+    const body = el("div", "body");
+    const col = el("div");
+    col.style.flex = "1";
+    const p = el("div", "prompt");
+    p.textContent = promptText;
+    col.append(p);
+    let input = null;
+    if (value !== null) {
+      input = el("input", "", { type: "text", "data-name": "Text", "aria-label": promptText });
+      input.value = value;
+      col.append(input);
+    }
+    body.append(col);
+    const buttons = el("div", "buttons");
+    const done = (v) => { e.remove(); box.hidden = !box.childElementCount; resolve(v); };
+    const ok = el("button", "", { type: "button", "data-name": "OK", "aria-label": okCaption || "OK" });
+    ok.textContent = okCaption || "OK";
+    ok.addEventListener("click", () => done(input ? input.value : ""));
+    const cancel = el("button", "", { type: "button", "data-name": "Cancel", "aria-label": "Cancel" });
+    cancel.textContent = "Cancel";
+    cancel.addEventListener("click", () => done(null));
+    buttons.append(ok, cancel);
+    e.addEventListener("keydown", (ev) => {
+      if (ev.key === "Enter") { ev.preventDefault(); ok.click(); }
+      if (ev.key === "Escape") { ev.preventDefault(); cancel.click(); }
+    });
+    e.append(bar, body, buttons);
+    box.append(e);
+    box.hidden = false;
+    (input || ok).focus();
+  });
 }
 
-function runMacro() {
-  const name = prompt("Macro name");
+async function saveAs() {
+  const name = await ask("SaveAsDialog", "Save As", "File name", win && win.workbook ? win.workbook.name : "", "Save");
+  if (!name) return;
+  const r = await post("/api/save-as", { name, replace: false });
+  if (r.status === 409 && /already exists/.test(r.message)) {
+    const replace = await ask("ReplaceDialog", "Save As", r.message + ". Do you want to replace it?", null, "Yes");
+    if (replace !== null) await post("/api/save-as", { name, replace: true });
+  }
+}
+
+async function runMacro() {
+  const name = await ask("MacroDialog", "Macro", "Macro name", "", "Run");
   if (name) act("macro", text(name));
 }
 
