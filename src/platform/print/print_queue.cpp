@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "platform/print/system_command.h"
 #include "platform/print/print_error.h"
+#include "platform/print/system_command.h"
 
 namespace print {
 
