@@ -24,6 +24,7 @@
 #include "platform/forms/user_action_refused.h"
 #include "platform/forms/windows_api.h"
 #include "platform/vb/error.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/picture.h"
 #include "platform/vb/return_holders.h"
 #include "platform/vb/user.h"
@@ -290,6 +291,8 @@ std::shared_ptr<UserForm> UserForm::hold() {
 void UserForm::raiseEvent(std::string_view control, std::string_view event, const EventArgs& args) {
     auto it = handlers_.find(handlerKey(control, event));
     if (it == handlers_.end()) return;
+    // A handler that changes its own control again nests here; a chain too deep ends in error 28.
+    vb::checkStackLeft();
     // The handler may unload this very form; the instance lives until the handler returns.
     auto keep = hold();
     EventHandler handler = it->second;

@@ -10,6 +10,7 @@
 #include "platform/host/shapes.h"
 #include "platform/host/text_layout.h"
 #include "platform/vb/error.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/return_holders.h"
 #include "platform/vb/utf8.h"
 
@@ -396,6 +397,8 @@ void Field::raiseEvent(const std::string& event, const std::vector<vb::Variant*>
         return;
     // Keep ourselves alive: a handler may delete the field while its event runs.
     auto keep = shared_from_this();
+    // Handlers that change the field again nest here; a chain too deep ends in error 28.
+    vb::checkStackLeft();
     sink->raise(coll->sheet(), shape->Name(), event, args);
 }
 

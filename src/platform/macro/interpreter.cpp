@@ -29,10 +29,6 @@ namespace {
 // character), shallow enough that a handler that keeps changing its own field ends soon in the
 // runtime's error.
 constexpr int kMaxDepth = 10000;
-// What a call leaves free of the machine stack, whatever thread it runs on: enough for the
-// deepest expression and block nesting the parser takes, the host's work below the call and
-// the error's own way out. Less than this left, and the call is error 28 rather than a crash.
-constexpr std::size_t kStackReserve = std::size_t{1} << 20;
 
 struct NameLess {
     bool operator()(const std::string& a, const std::string& b) const {
@@ -431,7 +427,8 @@ struct Interpreter::State {
         f.result = Slot{initialValue(proc.returnType), proc.returnType};
         declareLocals(f, proc.body);
         checkCalls(f, proc.body);
-        if (depth >= kMaxDepth || vb::stackLeft() < kStackReserve) vb::raise(vb::Err::OutOfStackSpace);
+        if (depth >= kMaxDepth) vb::raise(vb::Err::OutOfStackSpace);
+        vb::checkStackLeft();
         ++depth;
         struct Unwind {
             int& d;

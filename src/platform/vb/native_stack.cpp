@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "platform/vb/error.h"
+
 namespace vb {
 
 namespace {
@@ -44,6 +46,10 @@ std::size_t stackLeft() {
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     if (lowest == 0) return SIZE_MAX;
     return here > lowest ? here - lowest : 0;
+}
+
+void checkStackLeft() {
+    if (stackLeft() < kStackReserveBytes) raise(Err::OutOfStackSpace);
 }
 
 void runWithStack(std::size_t stackBytes, const std::function<void()>& work) {

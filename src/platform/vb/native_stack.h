@@ -13,8 +13,17 @@ namespace vb {
 /// (its frame limit), several times over for builds whose frames are larger.
 inline constexpr std::size_t kSessionStackBytes = std::size_t{256} << 20;
 
+/// What a nested call or event leaves free of the stack, whatever thread it runs on: enough for
+/// the deepest expression and block nesting the macro parser takes, the host's work below it and
+/// the error's own way out.
+inline constexpr std::size_t kStackReserveBytes = std::size_t{1} << 20;
+
 /// Bytes of the calling thread's stack still free below the caller's frame.
 std::size_t stackLeft();
+
+/// Error 28 ("Out of stack space") when less than kStackReserveBytes of the stack is left: the
+/// runtime's end of a chain of nested calls or events that would otherwise crash the process.
+void checkStackLeft();
 
 /// Runs `work` on a thread of its own whose stack has `stackBytes`, and waits for it; whatever
 /// `work` throws is thrown again here. Falls back to the calling thread when no thread can be

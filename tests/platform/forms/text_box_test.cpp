@@ -7,6 +7,7 @@
 #include "platform/forms/form_set.h"
 #include "platform/forms/sample_forms.h"
 #include "platform/forms/user_action_refused.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/user.h"
 #include "platform/vb/variant.h"
 #include "support/test_user.h"
@@ -47,6 +48,18 @@ TEST_F(TextBoxTest, AHandlerThatRewritesTheTextGetsANestedChangeBeforeItsOwnRunE
     box().setText("12345");
     EXPECT_EQ(state.log, (Log{"Change 12345", "Change 1234", "Change 123", "after 123", "after 1234", "after 12345"}));
     EXPECT_EQ(box().Text(), "123");
+}
+
+// A handler that never stops changing its own box ends in the runtime's error, not a crash, on
+// whatever stack it runs.
+TEST_F(TextBoxTest, AChangeChainThatNeverEndsIsOutOfStackSpace) {
+    int runs = 0;
+    state.onTextChange = [&](const std::string&) {
+        ++runs;
+        box().setText(std::to_string(runs));
+    };
+    vb::runWithStack(std::size_t{4} << 20, [&] { EXPECT_VB_ERROR(box().setText("start"), 28); });
+    EXPECT_GT(runs, 100);
 }
 
 TEST_F(TextBoxTest, SettingTheTextItAlreadyHasRaisesNoChange) {

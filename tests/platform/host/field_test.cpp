@@ -5,6 +5,7 @@
 #include "drawing_fixture.h"
 #include "platform/host/member_limits.h"
 #include "platform/host/protection.h"
+#include "platform/vb/native_stack.h"
 #include "platform/vb/return_holders.h"
 #include "support/vb_expect.h"
 
@@ -155,6 +156,17 @@ TEST_F(FieldTest, PasteIsOneChange) {
     f->userPaste("付款人全称");
     EXPECT_EQ(log_.events, Events{"a.Change"});
     EXPECT_EQ(f->Text(), "付款人全称");
+}
+
+// A handler that never stops changing its own field ends in the runtime's error, not a crash.
+TEST_F(FieldTest, AChangeChainThatNeverEndsIsOutOfStackSpace) {
+    auto f = addField("a");
+    int runs = 0;
+    log_.handler = [&](const std::string&, const std::string& event, const auto&) {
+        if (event == "Change") f->setText(std::to_string(++runs));
+    };
+    vb::runWithStack(std::size_t{4} << 20, [&] { EXPECT_VB_ERROR(f->setText("start"), 28); });
+    EXPECT_GT(runs, 100);
 }
 
 TEST_F(FieldTest, KeyDownHandlerCanSwallowTheKey) {
