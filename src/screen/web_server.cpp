@@ -190,9 +190,13 @@ void WebServer::Impl::routes() {
         const std::string offered = req.has_param("name") ? req.get_param_value("name") : "";
         const std::string shown = std::filesystem::path(offered).filename().string();
         const std::filesystem::path kept = session.uploads().keep(offered, req.body);
-        sendReply(res, mailbox.submit([this, kept, shown] {
-            return session.person().answerFileDialog(kept.string(), shown);
-        }));
+        auto reply = mailbox.submit([this, kept, shown] { return session.person().answerFileDialog(kept.string(), shown); });
+        // A file no dialog took is not kept.
+        if (!reply || reply->outcome.status != 200) {
+            std::error_code ignored;
+            std::filesystem::remove(kept, ignored);
+        }
+        sendReply(res, reply);
     }));
 }
 

@@ -184,6 +184,10 @@ TEST_F(ScreenSessionTest, TheServerAnswersOnlyItsOwnPage) {
         const json reply = json::parse(window->body);
         EXPECT_EQ(reply["status"], 200);
         EXPECT_FALSE(reply["window"]["sheet"].is_null());
+        // An upload that no file dialog waits for is refused and not kept.
+        auto upload = client.Post("/api/upload?name=x.png", ours, "PNG", "application/octet-stream");
+        EXPECT_EQ(upload->status, 409);
+        EXPECT_THAT(json::parse(upload->body)["message"].get<std::string>(), HasSubstr("no file dialog"));
         auto refused = client.Post("/api/act", ours, R"({"words": ["open", "/etc/passwd"]})", "application/json");
         EXPECT_EQ(refused->status, 409);
         EXPECT_THAT(json::parse(refused->body)["message"].get<std::string>(), HasSubstr("names a file"));

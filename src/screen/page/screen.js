@@ -13,6 +13,8 @@ let focus = null;    // {field} or {form, control}: where typed keys go
 let hovered = null;  // the control under the mouse, as "form/control"
 const queue = [];
 let sending = false;
+let lastReply = 0;
+let over = false;
 
 // --- talking to the host -------------------------------------------------------------------------
 
@@ -41,9 +43,10 @@ async function pump() {
     } catch (e) {
       reply = { status: 0, message: "the session does not answer: " + e.message };
     }
+    lastReply = Date.now();
     if (reply.window) render(reply.window);
     if (reply.status !== 200) notify(reply.message);
-    if (reply.status === 410) ended();
+    if (reply.status === 410 || reply.status === 0) ended();
     resolve(reply);
   }
   sending = false;
@@ -76,7 +79,20 @@ function notifyLink(message, caption, href) {
   noticeTimer = setTimeout(() => { n.hidden = true; }, 10000);
 }
 
+/// The host may change the window without the page asking (Ctrl+C at the terminal brings the
+/// question about unsaved changes): while the person does nothing, the page looks again now
+/// and then.
+const LOOK_AGAIN_MS = 1500;
+function watch() {
+  setInterval(() => {
+    if (over || sending || queue.length || Date.now() - lastReply < LOOK_AGAIN_MS) return;
+    post("/api/window");
+  }, 500);
+}
+
 function ended() {
+  if (over) return;
+  over = true;
   document.body.replaceChildren();
   const p = document.createElement("p");
   p.style.cssText = "color:#fff;padding:20px;font-size:14pt";
@@ -177,6 +193,7 @@ function picture(id) { return "/api/picture/" + id; }
 // --- the window ------------------------------------------------------------------------------------
 
 function render(w) {
+  if (over) return;
   win = w;
   if (w.fullWidth) fullWidth = w.fullWidth;
   document.title = w.caption;
@@ -1203,7 +1220,8 @@ function setupWindow() {
   document.querySelector('[data-name="SaveAs"]').addEventListener("click", saveAs);
   document.querySelector('[data-name="Macros"]').addEventListener("click", runMacro);
   document.querySelector('[data-name="Quit"]').addEventListener("click", () => post("/api/quit", {}).then((r) => {
-    if (r.status === 200 && r.window && !r.window.dialog) setTimeout(() => fetch("/api/window").then((x) => { if (x.status === 410) ended(); }), 300);
+    // The session ended when the workbook closed without a question left open.
+    if (r.status === 200 && r.window && !r.window.dialog && !r.window.workbook) ended();
   }));
   window.addEventListener("resize", () => { formKeys.clear(); if (win) render(win); });
 }
@@ -1295,3 +1313,4 @@ function hideMenu() { document.getElementById("menu").hidden = true; }
 setupKeys();
 setupWindow();
 post("/api/window");
+watch();
