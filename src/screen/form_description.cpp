@@ -20,6 +20,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/user_form.h"
+#include "platform/host/text_layout.h"
 #include "platform/vb/date_time.h"
 #include "screen/colors.h"
 #include "screen/picture_table.h"
@@ -61,6 +62,12 @@ bool shows(const forms::Control& c) {
     return true;
 }
 
+/// The lines a text shows in inside the control's inner margins, broken as the form snapshots
+/// break them.
+json linesIn(const forms::Control& c, const std::string& text, host::WrapMode mode) {
+    return host::layoutLines(text, c.Font().size, std::max(0.0, c.Width() - 2 * host::kFieldInnerMargin), mode);
+}
+
 void describeList(const forms::ListControl& list, json& j) {
     json rows = json::array();
     for (int32_t r = 0; r < list.ListCount(); ++r) {
@@ -89,6 +96,7 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
     case K::Label: {
         const auto& l = static_cast<const forms::Label&>(c);
         j["caption"] = l.Caption();
+        j["lines"] = linesIn(c, l.Caption(), host::WrapMode::Wrap);
         j["picture"] = pictures.idOf(l.Picture());
         j["stretch"] = l.PictureSizeMode() == 1;
         j["textAlign"] = l.TextAlign();
@@ -107,6 +115,7 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
         const auto& t = static_cast<const forms::TextBox&>(c);
         j["text"] = t.Text();
         j["shown"] = t.displayText();
+        j["lines"] = linesIn(c, t.displayText(), t.MultiLine() ? host::WrapMode::Wrap : host::WrapMode::SingleLine);
         j["password"] = !t.PasswordChar().empty();
         j["locked"] = t.Locked();
         j["multiLine"] = t.MultiLine();

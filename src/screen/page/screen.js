@@ -452,6 +452,8 @@ function makeShape(s) {
   }
   const e = el("div", "shape " + s.kind, { "data-name": name, role: "img" });
   if (s.kind === "picture") e.append(el("img", "", { alt: "" }));
+  // A click on a picture takes the focus from the field, as on the host's screen.
+  e.addEventListener("mousedown", (ev) => { if (ev.button === 0) leaveField(); });
   e.addEventListener("click", () => act("shape", name));
   return e;
 }
@@ -837,10 +839,11 @@ function updateControl(form, e, c) {
   case "label": {
     e.textContent = "";
     setImg(e, c.picture, c.stretch);
+    // The caption in the lines the host breaks it into, at the host's advances.
     const t = el("div");
-    t.style.cssText = "position:absolute;inset:2pt;white-space:pre-wrap";
-    t.style.textAlign = ["left", "left", "center", "right"][c.textAlign] || "left";
-    t.textContent = c.caption;
+    t.style.cssText = "position:absolute;inset:0";
+    drawLines(t, c.lines, c.font.size,
+      { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign] || "left" });
     e.append(t);
     break;
   }
@@ -855,7 +858,7 @@ function updateControl(form, e, c) {
     const lines = el("div");
     lines.style.cssText = "position:absolute;inset:0";
     e.replaceChildren(lines);
-    const shown = c.multiLine ? c.shown.split("\n") : [c.shown.replace(/\n/g, " ")];
+    const shown = c.lines;
     const caret = c.focus || (focus && focus.form === form && focus.control === c.name) ? c.selStart : undefined;
     const at = drawLines(lines, shown, c.font.size,
       { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign], caret });
