@@ -17,9 +17,9 @@ namespace {
 // to the even hundredth.
 constexpr double kHalfHundredthLift = 0.00000001;
 
-/// The character `back` places from the end (1 the last); a text shorter than that gives its
-/// first character.
-std::string fromEnd(const std::string& s, int32_t back) { return vb::Mid(s, std::max(1, vb::Len(s) - back + 1), 1); }
+/// The character `back` places from the end (1 the last) of `s`, which has `length` characters;
+/// a text shorter than that gives its first character.
+std::string fromEnd(const std::string& s, int32_t length, int32_t back) { return vb::Mid(s, std::max(1, length - back + 1), 1); }
 
 struct Replacement {
     const char* find;
@@ -34,12 +34,13 @@ constexpr Replacement kReplacements[] = {{"零元零角", ""}, {"零元", ""}, {
 // The host's text function is reached without `xlApp`: the conversion works before `GetApp`
 // has bound the host reference.
 std::string MoneyToDx(const vb::Variant& M) {
-    if (vb::Len(M.toString()) == 0) return {};
+    if (M.toString().empty()) return {};
     const double v = vb::Round(M.toDouble() + kHalfHundredthLift, 2);
     std::string s = vb::Replace(host::WorksheetFunctionText(vb::Variant(v), "[DBnum2]"), ".", "元");
-    if (fromEnd(s, 3) == "元")
-        s = vb::Left(s, vb::Len(s) - 1) + "角" + vb::Right(s, 1) + "分";
-    else if (fromEnd(s, 2) == "元")
+    const int32_t length = vb::Len(s);
+    if (fromEnd(s, length, 3) == "元")
+        s = vb::Left(s, length - 1) + "角" + vb::Right(s, 1) + "分";
+    else if (fromEnd(s, length, 2) == "元")
         s += "角整";
     else if (s == "零")
         s.clear();

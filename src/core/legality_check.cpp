@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "core/qxr_share.h"
 #include "platform/host/field.h"
@@ -64,9 +65,10 @@ constexpr PairRule kPairRules[] = {
 
 struct RuleCells {
     std::string text[kRuleCells];
+    std::string trimmed[kRuleCells];  ///< read once per check, asked for every field
 
     bool lists(RuleCell cell, const std::string& name) const {
-        return vb::Like(vb::Trim(text[cell]), "*|" + name + "|*");
+        return vb::Like(trimmed[cell], "*|" + name + "|*");
     }
 
     // A cell too short to hold a list shows an empty one rather than failing the check.
@@ -97,23 +99,31 @@ struct CheckState {
     void add(const std::string& finding) { findings += kCrLf + finding; }
 };
 
-bool outsidePrintArea(const host::OLEObject& o) {
+/// The print area's edges, found once per check at the first field: top and bottom in
+/// centimetres, left and right in points, as the field's own measures are compared with them.
+struct AreaEdges {
+    double top, bottom, left, right;
+};
+
+bool outsidePrintArea(const host::OLEObject& o, std::optional<AreaEdges>& edges) {
     using namespace QXRShare;
+    if (!edges) edges = AreaEdges{AreaTop(), AreaBottom(), AreaLeft(), AreaRight()};
+    const AreaEdges& area = *edges;
     // Both terms have two decimals, so the sum is rounded back to them: a field ending on the
     // bottom edge must not fall outside by the noise of the addition.
-    const double bottom = Round2(PtToCm(o.Top()) + PtToCm(o.Height()));
-    return AreaTop() > PtToCm(o.Top()) || bottom > AreaBottom() || o.Left() < AreaLeft() ||
-           o.Left() + o.Width() > AreaRight();
+    const double top = PtToCm(o.Top());
+    const double bottom = Round2(top + PtToCm(o.Height()));
+    return area.top > top || bottom > area.bottom || o.Left() < area.left || o.Left() + o.Width() > area.right;
 }
 
-void checkField(host::OLEObject& o, const RuleCells& rules, CheckState& state) {
+void checkField(host::OLEObject& o, const RuleCells& rules, std::optional<AreaEdges>& area, CheckState& state) {
     auto box = o.field();
     if (!box) vb::raise(vb::Err::ObjectRequired);
     box->setBorderStyle(host::fmBorderStyleNone);
     const std::string& name = o.Name();
     const std::string displayName = QXRShare::NamePart(name, 0);
     const std::string& text = box->Text();
-    if (outsidePrintArea(o)) state.add("输入栏位【" + name + "】超出打印区域!");
+    if (outsidePrintArea(o, area)) state.add("输入栏位【" + name + "】超出打印区域!");
     for (int cell = A2; cell < kRuleCells; ++cell)
         if (!text.empty() && rules.lists(static_cast<RuleCell>(cell), displayName)) state.flags[cell] = true;
 
@@ -170,10 +180,14 @@ std::string legalityFindings() {
     QXRShare::GetApp(app);
     host::Worksheet& sheet = QXRShare::activeSheet();
     RuleCells rules;
-    for (int cell = A2; cell < kRuleCells; ++cell) rules.text[cell] = sheet.Range(kRuleAddress[cell])->Value().toString();
+    for (int cell = A2; cell < kRuleCells; ++cell) {
+        rules.text[cell] = sheet.Range(kRuleAddress[cell])->Value().toString();
+        rules.trimmed[cell] = vb::Trim(rules.text[cell]);
+    }
     CheckState state;
+    std::optional<AreaEdges> area;
     for (const auto& o : sheet.OLEObjects().items())
-        if (o->ProgId() == kTextBox && o->Visible()) checkField(*o, rules, state);
+        if (o->ProgId() == kTextBox && o->Visible()) checkField(*o, rules, area, state);
     checkVoucherRules(rules, state);
     return state.findings;
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/qxr_share.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/worksheet.h"
+#include "platform/vb/conversions.h"
+#include "platform/vb/format.h"
 #include "support/addin_fixture.h"
 
 namespace {
@@ -17,6 +22,25 @@ TEST(Units, ConversionsRoundToTwoDecimals) {
     EXPECT_DOUBLE_EQ(PtToCm(0), 0);
     EXPECT_DOUBLE_EQ(Round2(-1.005), -1.01);
     EXPECT_DOUBLE_EQ(Round2(2.675), 2.68);
+}
+
+// Round2 is Val(Format(x, "#0.00")) without the formatter: the two must agree on every length,
+// halves, negatives rounding to nothing and large numbers included.
+TEST(Units, Round2IsFormatThenVal) {
+    std::vector<double> values = {0.0,    -0.0,         0.005,         -0.004,      -0.005,     1.005,
+                                  2.675,  1e15 + 0.5,   123456789.125, -3.6149999,  9.9999999e12, 1e13,
+                                  1e-300, 0.0049999999, 999.995,       -999.995,    1e300,      0.015};
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double magnitude = std::pow(10.0, static_cast<int>(x % 18) - 4);
+        values.push_back((static_cast<double>(x >> 11) / 9007199254740992.0 - 0.3) * magnitude);
+        values.push_back(static_cast<double>(x % 100000) / 1000.0 + 0.005);
+    }
+    for (double v : values)
+        ASSERT_EQ(Round2(v), vb::Val(vb::Format(vb::Variant(v), "#0.00"))) << "at " << v;
 }
 
 struct AreaFixture : ::testing::Test {

@@ -1,5 +1,6 @@
 #include "platform/vb/format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -328,7 +329,8 @@ DecimalDigits decimalDigits(double value, int decimals) {
     value = std::fabs(value);
     if (value == 0 || !std::isfinite(value)) return out;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    // The same digits as printf's "%.14e", without going through the whole of printf.
+    *std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14).ptr = '\0';
     // buf is d.dddddddddddddde±XX: 15 significant digits and the exponent
     std::string digits;
     for (const char* p = buf; *p && *p != 'e'; ++p)

@@ -38,41 +38,49 @@ int32_t Len(std::string_view text) { return static_cast<int32_t>(countCodePoints
 std::string Mid(std::string_view text, int32_t start, std::optional<int32_t> length) {
     if (start < 1) raise(Err::InvalidCall);
     if (length) checkLength(*length);
-    std::u32string cps = toCodePoints(text);
-    size_t from = static_cast<size_t>(start - 1);
-    if (from >= cps.size()) return {};
-    size_t n = length ? static_cast<size_t>(*length) : std::u32string::npos;
-    return fromCodePoints(std::u32string_view(cps).substr(from, n));
+    const size_t from = characterOffset(text, static_cast<size_t>(start - 1));
+    if (!length) return std::string(text.substr(from));
+    return std::string(text.substr(from, characterOffset(text, static_cast<size_t>(*length), from) - from));
 }
 
 std::string Left(std::string_view text, int32_t length) {
     checkLength(length);
-    std::u32string cps = toCodePoints(text);
-    return fromCodePoints(std::u32string_view(cps).substr(0, static_cast<size_t>(length)));
+    return std::string(text.substr(0, characterOffset(text, static_cast<size_t>(length))));
 }
 
 std::string Right(std::string_view text, int32_t length) {
     checkLength(length);
-    std::u32string cps = toCodePoints(text);
-    size_t n = std::min(cps.size(), static_cast<size_t>(length));
-    return fromCodePoints(std::u32string_view(cps).substr(cps.size() - n));
+    const size_t count = countCodePoints(text);
+    const size_t n = std::min(count, static_cast<size_t>(length));
+    return std::string(text.substr(characterOffset(text, count - n)));
 }
 
 int32_t InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
 
 int32_t InStr(int32_t start, std::string_view text, std::string_view find) {
     if (start < 1) raise(Err::InvalidCall);
+    if (text.empty()) return 0;
+    if (find.empty()) return static_cast<size_t>(start) <= countCodePoints(text) + 1 ? start : 0;
+    if (isValidUtf8(find)) {
+        // Characters are whole byte sequences, so the first byte match is the first match.
+        // A start past the end leaves nothing to search.
+        const size_t from = characterOffset(text, static_cast<size_t>(start - 1));
+        const size_t at = text.find(find, from);
+        return at == std::string_view::npos ? 0 : static_cast<int32_t>(countCodePoints(text.substr(0, at)) + 1);
+    }
     std::u32string t = toCodePoints(text);
-    if (t.empty()) return 0;
-    if (find.empty()) return static_cast<size_t>(start) <= t.size() + 1 ? start : 0;
     size_t at = findFrom(t, toCodePoints(find), static_cast<size_t>(start - 1));
     return at == std::u32string::npos ? 0 : static_cast<int32_t>(at + 1);
 }
 
 int32_t InStrRev(std::string_view text, std::string_view find) {
+    if (text.empty()) return 0;
+    if (find.empty()) return static_cast<int32_t>(countCodePoints(text));
+    if (isValidUtf8(find)) {
+        const size_t at = text.rfind(find);
+        return at == std::string_view::npos ? 0 : static_cast<int32_t>(countCodePoints(text.substr(0, at)) + 1);
+    }
     std::u32string t = toCodePoints(text);
-    if (t.empty()) return 0;
-    if (find.empty()) return static_cast<int32_t>(t.size());
     size_t at = t.rfind(toCodePoints(find));
     return at == std::u32string::npos ? 0 : static_cast<int32_t>(at + 1);
 }
@@ -96,22 +104,39 @@ std::string LCase(std::string_view text) { return mapCase(text, false); }
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement,
                     int32_t start, int32_t count) {
     if (start < 1 || count < -1) raise(Err::InvalidCall);
-    std::u32string t = toCodePoints(text);
-    if (static_cast<size_t>(start) > t.size()) return {};
-    t.erase(0, static_cast<size_t>(start - 1));
-    if (find.empty() || count == 0) return fromCodePoints(t);
+    const size_t from = characterOffset(text, static_cast<size_t>(start - 1));
+    // A start past the last character gives "" (the start just past it keeps nothing either).
+    if (from == text.size()) return {};
+    std::string_view t = text.substr(from);
+    if (find.empty() || count == 0) return std::string(t);
+    if (isValidUtf8(find)) {
+        // Byte matches of a valid text are its character matches, one after another.
+        std::string out;
+        out.reserve(t.size());
+        size_t pos = 0;
+        for (int32_t done = 0; count == -1 || done < count; ++done) {
+            const size_t at = t.find(find, pos);
+            if (at == std::string_view::npos) break;
+            out.append(t, pos, at - pos);
+            out += replacement;
+            pos = at + find.size();
+        }
+        out.append(t, pos, std::string_view::npos);
+        return out;
+    }
+    std::u32string u = toCodePoints(t);
     std::u32string f = toCodePoints(find), r = toCodePoints(replacement), out;
     size_t pos = 0;
     int32_t done = 0;
     while (count == -1 || done < count) {
-        size_t at = t.find(f, pos);
+        size_t at = u.find(f, pos);
         if (at == std::u32string::npos) break;
-        out.append(t, pos, at - pos);
+        out.append(u, pos, at - pos);
         out += r;
         pos = at + f.size();
         ++done;
     }
-    out.append(t, pos, std::u32string::npos);
+    out.append(u, pos, std::u32string::npos);
     return fromCodePoints(out);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/vb/utf8.h"
 
+#include <algorithm>
+
 namespace vb {
 
 namespace {
@@ -90,14 +92,41 @@ std::string fromCodePoint(char32_t codePoint) {
     return out;
 }
 
+size_t characterLength(std::string_view text, size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return 1;
+    // Most text past ASCII here is Chinese: three bytes from U+1000 on, none a surrogate.
+    if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 2 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80)
+        return 3;
+    char32_t cp;
+    const size_t len = decodeOne(text, i, cp);
+    return len == 0 ? 1 : len;
+}
+
+size_t characterOffset(std::string_view text, size_t n, size_t from) {
+    size_t i = from;
+    for (; n > 0 && i < text.size(); --n) i += characterLength(text, i);
+    return std::min(i, text.size());
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp;
+        const size_t len = decodeOne(text, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
 size_t countCodePoints(std::string_view text) {
     size_t n = 0;
-    for (size_t i = 0; i < text.size();) {
-        char32_t cp;
-        size_t len = decodeOne(text, i, cp);
-        i += len == 0 ? 1 : len;
-        ++n;
-    }
+    for (size_t i = 0; i < text.size(); ++n) i += characterLength(text, i);
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/vb/variant.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -135,10 +136,10 @@ std::string numberText(double d) {
     if (d == 0) return "0";
     char buf[64];
     double a = std::fabs(d);
+    // std::to_chars writes what printf would ("%.14E", "%.*f"), without printf's own cost.
     if (a >= 1e15 || a < 1e-15) {
-        std::snprintf(buf, sizeof buf, "%.14E", d);
-        std::string s = buf;
-        auto epos = s.find('E');
+        std::string s(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14).ptr);
+        auto epos = s.find('e');
         std::string mant = s.substr(0, epos), ex = s.substr(epos + 1);
         if (mant.find('.') != std::string::npos) {
             while (mant.back() == '0') mant.pop_back();
@@ -149,8 +150,9 @@ std::string numberText(double d) {
         while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
         return mant + "E" + sign + digits;
     }
-    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 14 - static_cast<int>(std::floor(std::log10(a)))), d);
-    std::string s = buf;
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed,
+                                     std::max(0, 14 - static_cast<int>(std::floor(std::log10(a)))))
+                           .ptr);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/vb/utf8.h"
 #include "support/vb_expect.h"
 
 namespace {
@@ -133,6 +136,73 @@ TEST(Utf8, InvalidBytesCountAsOneCharacterAndSurvive) {
     EXPECT_EQ(Len(bad), 3);
     EXPECT_EQ(Mid(bad, 2, 1), "\xFF");
     EXPECT_EQ(Mid(bad, 1), bad);
+}
+
+// The text functions cut and search the UTF-8 text itself; they must give what working on the
+// characters gives, for texts of every kind: ASCII, Chinese, four-byte characters and bytes that
+// are no valid UTF-8 (a lone continuation byte, a cut sequence, an overlong form, a surrogate).
+namespace model {
+
+std::string cut(const std::u32string& t, size_t from, size_t n = std::u32string::npos) {
+    return from >= t.size() ? std::string() : fromCodePoints(t.substr(from, n));
+}
+
+int32_t inStr(int32_t start, const std::string& text, const std::string& find) {
+    const std::u32string t = toCodePoints(text), f = toCodePoints(find);
+    if (t.empty()) return 0;
+    if (f.empty()) return static_cast<size_t>(start) <= t.size() + 1 ? start : 0;
+    if (static_cast<size_t>(start - 1) > t.size()) return 0;
+    const size_t at = t.find(f, static_cast<size_t>(start - 1));
+    return at == std::u32string::npos ? 0 : static_cast<int32_t>(at + 1);
+}
+
+std::string replace(const std::string& text, const std::string& find, const std::string& with, int32_t start, int32_t count) {
+    std::u32string t = toCodePoints(text);
+    if (static_cast<size_t>(start) > t.size()) return {};
+    t.erase(0, static_cast<size_t>(start - 1));
+    const std::u32string f = toCodePoints(find), r = toCodePoints(with);
+    if (f.empty() || count == 0) return fromCodePoints(t);
+    std::u32string out;
+    size_t pos = 0;
+    for (int32_t done = 0; count == -1 || done < count; ++done) {
+        const size_t at = t.find(f, pos);
+        if (at == std::u32string::npos) break;
+        out.append(t, pos, at - pos);
+        out += r;
+        pos = at + f.size();
+    }
+    out.append(t, pos, std::u32string::npos);
+    return fromCodePoints(out);
+}
+
+} // namespace model
+
+TEST(Utf8, TextFunctionsAgreeWithWorkingOnCharacters) {
+    const std::vector<std::string> pieces = {"a", "b", ".", "零", "壹", "元", "\xF0\x9F\x98\x80", "\xB8", "\xE4\xB8",
+                                             "\xC0\xAF", "\xED\xA0\x80", "\xFF", "ab", "零元"};
+    std::mt19937 random(12345);
+    auto text = [&](int most) {
+        std::string t;
+        for (int n = static_cast<int>(random() % static_cast<unsigned>(most + 1)); n > 0; --n) t += pieces[random() % pieces.size()];
+        return t;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::string t = text(10), f = text(2), r = text(2);
+        const std::u32string cps = toCodePoints(t);
+        const int32_t start = static_cast<int32_t>(random() % 14) + 1, length = static_cast<int32_t>(random() % 6);
+        SCOPED_TRACE(testing::PrintToString(t) + " " + testing::PrintToString(f) + " start " + std::to_string(start));
+        ASSERT_EQ(Len(t), static_cast<int32_t>(cps.size()));
+        ASSERT_EQ(Mid(t, start, length), model::cut(cps, static_cast<size_t>(start - 1), static_cast<size_t>(length)));
+        ASSERT_EQ(Mid(t, start), model::cut(cps, static_cast<size_t>(start - 1)));
+        ASSERT_EQ(Left(t, length), model::cut(cps, 0, static_cast<size_t>(length)));
+        ASSERT_EQ(Right(t, length), model::cut(cps, cps.size() - std::min(cps.size(), static_cast<size_t>(length))));
+        ASSERT_EQ(InStr(start, t, f), model::inStr(start, t, f));
+        const std::u32string fcps = toCodePoints(f);
+        const size_t last = fcps.empty() ? cps.size() : cps.rfind(fcps);
+        ASSERT_EQ(InStrRev(t, f), t.empty() ? 0 : last == std::u32string::npos ? 0 : static_cast<int32_t>(fcps.empty() ? last : last + 1));
+        const int32_t count = static_cast<int32_t>(random() % 4) - 1;
+        ASSERT_EQ(Replace(t, f, r, start, count), model::replace(t, f, r, start, count));
+    }
 }
 
 } // namespace
