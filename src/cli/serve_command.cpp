@@ -74,7 +74,12 @@ void watchSignals(screen::ScreenSession& session, sigset_t signals) {
             if (sigwait(&signals, &signal) != 0) continue;
             if (++count == 1) {
                 std::fprintf(stderr, "qxrvch serve: ending (press Ctrl+C again to end without saving)\n");
-                std::thread([&session] { session.mailbox().submit([&session] { return session.quit(); }); }).detach();
+                std::thread([&session] {
+                    auto reply = session.mailbox().submit([&session] { return session.quit(); });
+                    // A modal form or a dialog still waits: the person finishes it in the page first.
+                    if (reply && reply->outcome.status != 200)
+                        std::fprintf(stderr, "qxrvch serve: not ending yet: %s\n", reply->outcome.message.c_str());
+                }).detach();
             } else {
                 session.mailbox().close();
                 return;

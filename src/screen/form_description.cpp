@@ -200,6 +200,20 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
     }
 }
 
+/// The part of the client area the frames around the control let show (null when it sits on
+/// the form itself): what the form snapshots clip it to.
+json clipOf(const forms::Control& c) {
+    if (!c.container()) return nullptr;
+    double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
+    for (const forms::Frame* f = c.container(); f; f = f->container()) {
+        left = std::max(left, f->clientLeft());
+        top = std::max(top, f->clientTop());
+        right = std::min(right, f->clientLeft() + f->Width());
+        bottom = std::min(bottom, f->clientTop() + f->Height());
+    }
+    return {{"left", left}, {"top", top}, {"width", std::max(0.0, right - left)}, {"height", std::max(0.0, bottom - top)}};
+}
+
 json describeControl(const forms::Control& c, PictureTable& pictures) {
     json j = {
         {"name", c.Name()},
@@ -209,6 +223,7 @@ json describeControl(const forms::Control& c, PictureTable& pictures) {
         {"top", c.clientTop()},
         {"width", c.Width()},
         {"height", c.Height()},
+        {"clip", clipOf(c)},
         {"visible", shows(c)},
         {"reachable", c.unreachableReason().empty()},
         {"enabled", c.Enabled()},

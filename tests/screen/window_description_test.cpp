@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/forms/form_design.h"
 #include "platform/forms/form_set.h"
+#include "platform/forms/user_form.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/host/field.h"
@@ -149,6 +151,36 @@ TEST(FormDescription, ShownFormsWithTheirControlsModalOnesLast) {
     EXPECT_EQ(control("tvwList")["nodes"][0]["text"], "常用");
     EXPECT_FALSE(control("CmdOff")["enabled"]);
     EXPECT_EQ(control("dtpDate")["kind"], "datepicker");
+}
+
+TEST(FormDescription, ControlsInAFrameAreClippedToIt) {
+    const forms::FormDesign design{
+        .name = "frmFramed",
+        .caption = "框",
+        .insideWidth = 200,
+        .insideHeight = 100,
+        .controls = {
+            {.kind = forms::ControlKind::Frame, .name = "Frame1", .left = 10, .top = 10, .width = 100, .height = 50},
+            {.kind = forms::ControlKind::Image, .name = "Holder", .left = 80, .top = 5, .width = 40, .height = 20,
+             .container = "Frame1"},
+            {.kind = forms::ControlKind::Label, .name = "Free", .left = 150, .top = 5, .width = 40, .height = 20},
+        }};
+    struct frmFramed : forms::UserForm {
+        explicit frmFramed(const forms::FormDesign& d) : UserForm(d) {}
+    } form(design);
+    screen::PictureTable pictures;
+    const json d = screen::describeForm(form, pictures);
+    auto control = [&](const std::string& name) {
+        for (const json& c : d["controls"])
+            if (c["name"] == name) return c;
+        return json();
+    };
+    // Places are on the client area, through the frame.
+    EXPECT_EQ(control("Holder")["left"], 90);
+    EXPECT_EQ(control("Holder")["top"], 15);
+    EXPECT_EQ(control("Holder")["clip"], json({{"left", 10}, {"top", 10}, {"width", 100}, {"height", 50}}));
+    EXPECT_TRUE(control("Free")["clip"].is_null());
+    EXPECT_EQ(control("Free")["lines"], json::array({""}));
 }
 
 } // namespace

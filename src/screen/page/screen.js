@@ -827,6 +827,15 @@ function setImg(e, id, stretch, w, h) {
 function updateControl(form, e, c) {
   e.hidden = !c.visible;
   place(e, c.left, c.top, c.width, c.height);
+  // Clipped to the frames it sits in, as the form snapshots clip it.
+  if (c.clip) {
+    const k = c.clip;
+    const t = Math.max(0, k.top - c.top), l = Math.max(0, k.left - c.left);
+    const r = Math.max(0, c.left + c.width - (k.left + k.width)), b = Math.max(0, c.top + c.height - (k.top + k.height));
+    e.style.clipPath = `inset(${t}pt ${r}pt ${b}pt ${l}pt)`;
+  } else {
+    e.style.clipPath = "";
+  }
   e.dataset.control = JSON.stringify(c);
   e.setAttribute("aria-label", controlLabel(c));
   e.setAttribute("aria-disabled", String(!c.enabled));
