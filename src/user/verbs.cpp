@@ -46,6 +46,31 @@ void checkKey(const std::vector<Word>& args) {
     shiftOf(args, 2);
 }
 
+/// A scroll line's direction and amount: rows down (negative up), points right (negative left).
+struct ScrollStep {
+    int rows = 0;
+    int points = 0;
+};
+
+ScrollStep scrollStepOf(const std::vector<Word>& args) {
+    int amount = 1;
+    if (args.size() > 2) {
+        const std::string& n = args[2].text;
+        if (n.empty() || n.size() > 6 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            std::stoi(n) == 0)
+            throw LineFault("\"" + n + "\" is no amount to scroll by (a whole number from 1 to 999999)");
+        amount = std::stoi(n);
+    }
+    const std::string& d = args[1].text;
+    if (sameIgnoringCase(d, "down")) return {amount, 0};
+    if (sameIgnoringCase(d, "up")) return {-amount, 0};
+    if (sameIgnoringCase(d, "right")) return {0, amount};
+    if (sameIgnoringCase(d, "left")) return {0, -amount};
+    throw LineFault("\"" + d + "\" is no direction to scroll in (up, down, left or right)");
+}
+
+void checkScroll(const std::vector<Word>& args) { scrollStepOf(args); }
+
 void checkAnswer(const std::vector<Word>& args) {
     if (!parseAnswer(args[0].text)) throw LineFault(vb::quoted(args[0].text) + " is no button (OK, Cancel, Yes or No)");
 }
@@ -107,6 +132,10 @@ void doFormDropDown(Stage& s, const ScriptLine& l) { controlOf(s, l).userOpenDro
 void doFormCloseUp(Stage& s, const ScriptLine& l) { controlOf(s, l).userCloseDropDown(); }
 void doFormSet(Stage& s, const ScriptLine& l) { controlOf(s, l).userSet(l.arg(1)); }
 void doFormClose(Stage& s, const ScriptLine& l) { formOf(s, l).userClose(); }
+void doFormScroll(Stage& s, const ScriptLine& l) {
+    const ScrollStep step = scrollStepOf(l.args);
+    controlOf(s, l).userScroll(step.rows, step.points);
+}
 
 bool isIndex(const Word& w) {
     return !w.quoted && !w.text.empty() && w.text.size() < 9 &&
@@ -172,6 +201,7 @@ const Verb kFormVerbs[] = {
     {"closeup", "CONTROL", 1, 1, kActs, nullptr, doFormCloseUp},
     {"select", "CONTROL ROW...", 2, kAnyNumber, kActs, nullptr, doFormSelect},
     {"set", "CONTROL VALUE", 2, 2, kActs, nullptr, doFormSet},
+    {"scroll", "CONTROL up|down|left|right [N]", 2, 3, kActs, checkScroll, doFormScroll},
     {"close", "", 0, 0, kActs, nullptr, doFormClose},
 };
 

@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"in frmTest fly CmdOk\n", 1, "unknown form action `fly`"},
         BadLine{"in frmTest select lstRows\n", 1, "`in frmTest select` takes CONTROL ROW..."},
         BadLine{"in frmTest close now\n", 1, "`in frmTest close` takes nothing after it"},
+        BadLine{"in frmTest scroll lstRows sideways\n", 1,
+                "\"sideways\" is no direction to scroll in (up, down, left or right)"},
+        BadLine{"in frmTest scroll lstRows down 0\n", 1,
+                "\"0\" is no amount to scroll by (a whole number from 1 to 999999)"},
+        BadLine{"in frmTest scroll lstRows down -2\n", 1,
+                "\"-2\" is no amount to scroll by (a whole number from 1 to 999999)"},
+        BadLine{"in frmTest scroll lstRows\n", 1, "`in frmTest scroll` takes CONTROL up|down|left|right [N]"},
         BadLine{"in frmTest key txtName Esc Shift+\n", 1,
                 "\"Shift+\" is no shift state (0-7, or Shift, Ctrl, Alt joined by +)"}));
 

@@ -6,6 +6,7 @@
 #include "platform/forms/errors.h"
 #include "platform/forms/events.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/scrolling.h"
 #include "platform/forms/user_action_refused.h"
 #include "platform/forms/user_form.h"
 #include "platform/vb/error.h"
@@ -186,5 +187,14 @@ void Control::userSelect(const std::vector<std::string>&) {
 }
 void Control::userSelectIndex(const std::vector<int>&) { refuse("select in", "a " + typeName() + " has no rows"); }
 void Control::userSet(const std::string&) { refuse("set", "a " + typeName() + " takes no value"); }
+void Control::userScroll(int, double) { refuse("scroll", "a " + typeName() + " does not scroll"); }
+
+void Control::scrollAsPerson(ScrollPosition& at, int rows, double points) const {
+    requireReachable("scroll");
+    const ScrollMetrics m = scrollMetrics(*this);
+    if (rows != 0 && !m.vertical) refuse("scroll", "it shows no vertical scroll bar");
+    if (points != 0 && !m.horizontal) refuse("scroll", "it shows no horizontal scroll bar");
+    at = scrolledBy(m, at, rows, points);
+}
 
 } // namespace forms

@@ -15,6 +15,7 @@
 namespace forms {
 
 struct EventArgs;
+struct ScrollPosition;
 class Frame;
 class UserForm;
 
@@ -110,6 +111,10 @@ public:
     virtual void userSelectIndex(const std::vector<int>& rows);
     /// Enters a value as text: a date picker's date ("2026-12-26"), a text box's whole text.
     virtual void userSet(const std::string& value);
+    /// Scrolls a list, list view or tree view by `rows` (down when positive) and `points` (to the
+    /// right when positive), as its scroll bars or the mouse wheel do; refused in a direction
+    /// in which it shows no scroll bar.
+    virtual void userScroll(int rows, double points);
 
     /// Whether a person can act on the control now: its form is shown and enabled, it and every
     /// frame around it are visible and enabled, and some of it lies inside the form's client
@@ -125,6 +130,9 @@ protected:
     /// Refuses the action unless the person can reach the control.
     void requireReachable(std::string_view action) const;
     [[noreturn]] void refuse(std::string_view action, std::string_view why) const;
+    /// What userScroll does for the kinds that scroll: moves `at` as the person asked, within
+    /// the bars' reach.
+    void scrollAsPerson(ScrollPosition& at, int rows, double points) const;
     /// Keeps the form (and so this control) alive while an action runs handlers that may
     /// unload it; null for a form not owned by a shared pointer.
     std::shared_ptr<UserForm> hold() const;

@@ -47,6 +47,7 @@ int32_t ListBox::selectedCount() const {
 
 void ListBox::setListIndex(int32_t v) {
     checkIndex(v);
+    if (v >= 0) scroll_ = showingRow(scrollMetrics(*this), scroll_, v);
     if (multiSelect_ != 0) {
         listIndex_ = v;
         return;
@@ -85,6 +86,22 @@ void ListBox::setValue(const vb::Variant& value) {
     int32_t row = BoundColumn() == 0 ? value.toLong() : findBound(value.toString());
     if (row < 0 || row >= ListCount()) invalidPropertyValue();
     setListIndex(row);
+}
+
+int32_t ListBox::TopIndex() const { return scrollPosition().topRow; }
+
+void ListBox::setTopIndex(int32_t v) {
+    if (v < 0 || v >= std::max(1, ListCount())) invalidPropertyValue();
+    scroll_.topRow = v;
+    scroll_ = scrollMetrics(*this).clamp(scroll_);
+}
+
+ScrollPosition ListBox::scrollPosition() const { return scrollMetrics(*this).clamp(scroll_); }
+
+void ListBox::userScroll(int rows, double points) {
+    auto keep = hold();
+    scroll_ = scrollPosition();
+    scrollAsPerson(scroll_, rows, points);
 }
 
 std::string ListBox::Text() const { return listIndex_ < 0 ? std::string() : List(listIndex_, TextColumn() - 1); }

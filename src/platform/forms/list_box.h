@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/list_control.h"
+#include "platform/forms/scrolling.h"
 
 namespace vb {
 class Variant;
@@ -29,8 +30,16 @@ public:
     /// How many rows are selected.
     int32_t selectedCount() const;
 
+    /// Single selection: the row becomes current and the list scrolls to show it.
     void setListIndex(int32_t v) override;
     void Clear() override;
+    /// The row shown at the top of the list (from 0).
+    int32_t TopIndex() const;
+    /// Scrolls the list so row `v` stands at its top, or as near as the list scrolls; error 380
+    /// outside the list.
+    void setTopIndex(int32_t v);
+    /// How far the list is scrolled, within what its bar reaches now.
+    ScrollPosition scrollPosition() const;
     /// The current row's bound column; with bound column 0 the row's index. Null when no row
     /// is current or the list selects several rows.
     vb::Variant Value() const;
@@ -45,12 +54,14 @@ public:
     void userSelect(const std::vector<std::string>& rows) override;
     /// Selects rows by index from 0.
     void userSelectIndex(const std::vector<int>& rows) override;
+    void userScroll(int rows, double points) override;
 
 protected:
     void rowRemoved(int32_t index) override;
 
 private:
     int multiSelect_;
+    ScrollPosition scroll_;
 };
 
 } // namespace forms

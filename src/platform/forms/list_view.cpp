@@ -222,6 +222,19 @@ void ListView::itemRemoved(ListItem& item) {
     if (shownItem_ == &item) shownItem_ = nullptr;
 }
 
+void ListView::itemShown(ListItem& item) {
+    shownItem_ = &item;
+    scroll_ = showingRow(scrollMetrics(*this), scroll_, item.Index() - 1);
+}
+
+ScrollPosition ListView::scrollPosition() const { return scrollMetrics(*this).clamp(scroll_); }
+
+void ListView::userScroll(int rows, double points) {
+    auto keep = hold();
+    scroll_ = scrollPosition();
+    scrollAsPerson(scroll_, rows, points);
+}
+
 void ListView::itemAdded() {
     if (sorted_) items_.sort(sortKey_, sortOrder_);
     if (!selected_ && items_.Count() == 1) items_.Item(1).setSelected(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/scrolling.h"
 #include "platform/vb/variant.h"
 
 namespace forms {
@@ -173,16 +174,20 @@ public:
     void setIcons(ImageList* v) { icons_ = v; }
     /// The item last asked to show with EnsureVisible; null when none.
     ListItem* shownItem() const { return shownItem_; }
+    /// How far the list is scrolled, within what its bars reach now.
+    ScrollPosition scrollPosition() const;
 
     /// Selects items by text (or key): ItemClick for each, then Click, as clicking them does.
     void userSelect(const std::vector<std::string>& items) override;
     /// Selects items by Index (from 1).
     void userSelectIndex(const std::vector<int>& items) override;
+    void userScroll(int rows, double points) override;
 
     // Bookkeeping the items and their collection report to their list.
     void itemSelected(ListItem& item, bool selected);
     void itemRemoved(ListItem& item);
-    void itemShown(ListItem& item) { shownItem_ = &item; }
+    /// EnsureVisible: the list scrolls to show the item.
+    void itemShown(ListItem& item);
     void itemAdded();
 
 private:
@@ -202,6 +207,7 @@ private:
     int sortOrder_ = 0;
     ImageList* smallIcons_ = nullptr;
     ImageList* icons_ = nullptr;
+    ScrollPosition scroll_;
 };
 
 } // namespace forms

@@ -67,6 +67,7 @@ void Node::setSelected(bool v) {
 
 bool Node::EnsureVisible() {
     for (Node* p = parent_; p; p = p->parent_) p->setExpanded(true);
+    tree_->nodeShown(*this);
     return true;
 }
 
@@ -191,6 +192,36 @@ void TreeView::setStyle(int v) {
 void TreeView::setLabelEdit(int v) {
     if (v != 0 && v != 1) invalidPropertyValue();
     labelEdit_ = v;
+}
+
+namespace {
+
+void addShown(const Node& node, int depth, std::vector<std::pair<const Node*, int>>& out) {
+    out.emplace_back(&node, depth);
+    if (node.Expanded())
+        for (const Node* child : node.children()) addShown(*child, depth + 1, out);
+}
+
+} // namespace
+
+std::vector<std::pair<const Node*, int>> TreeView::shownNodes() const {
+    std::vector<std::pair<const Node*, int>> out;
+    for (const Node* top : nodes_.roots()) addShown(*top, 0, out);
+    return out;
+}
+
+ScrollPosition TreeView::scrollPosition() const { return scrollMetrics(*this).clamp(scroll_); }
+
+void TreeView::userScroll(int rows, double points) {
+    auto keep = hold();
+    scroll_ = scrollPosition();
+    scrollAsPerson(scroll_, rows, points);
+}
+
+void TreeView::nodeShown(const Node& node) {
+    const auto shown = shownNodes();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].first == &node) scroll_ = showingRow(scrollMetrics(*this), scroll_, static_cast<int>(i));
 }
 
 void TreeView::nodeExpanded(Node& node, bool expanded) {

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/scrolling.h"
 #include "platform/vb/variant.h"
 
 namespace forms {
@@ -152,6 +154,13 @@ public:
     /// `ImageList`: where the nodes' pictures come from.
     void setImageList(ImageList* v) { imageList_ = v; }
 
+    /// The nodes a person sees from the top down, with their depth (0 for a top node): the
+    /// children of collapsed nodes are hidden.
+    std::vector<std::pair<const Node*, int>> shownNodes() const;
+    /// How far the tree is scrolled, within what its bar reaches now.
+    ScrollPosition scrollPosition() const;
+    void userScroll(int rows, double points) override;
+
     /// Selects one node by full path, text or key: NodeClick, then Click, as clicking it does.
     void userSelect(const std::vector<std::string>& nodes) override;
     /// Selects one node by Index (from 1).
@@ -159,6 +168,8 @@ public:
 
     // Bookkeeping the nodes report to their tree.
     void nodeExpanded(Node& node, bool expanded);
+    /// EnsureVisible: the tree scrolls to show the node.
+    void nodeShown(const Node& node);
     /// A node and its subtree are about to go: the selection moves to the next sibling, else
     /// the previous one, else the parent.
     void subtreeRemoving(Node& top, const std::vector<Node*>& going);
@@ -176,6 +187,7 @@ private:
     bool hotTracking_ = false;
     bool sorted_;
     ImageList* imageList_ = nullptr;
+    ScrollPosition scroll_;
 };
 
 } // namespace forms

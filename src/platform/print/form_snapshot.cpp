@@ -16,10 +16,12 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/option_button.h"
+#include "platform/forms/scrolling.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/user_form.h"
 #include "platform/host/text_layout.h"
+#include "platform/print/control_look.h"
 #include "platform/print/edge_painter.h"
 #include "platform/print/palette.h"
 #include "platform/print/picture_painter.h"
@@ -39,12 +41,9 @@ constexpr uint32_t kHighlight = 0x8000000D;
 constexpr uint32_t kHighlightText = 0x8000000E;
 constexpr uint32_t kCaptionBar = 0x80000002;
 constexpr uint32_t kCaptionText = 0x80000009;
-/// List rows, tree nodes and list-view items stand this many font sizes apart.
-constexpr double kRowPitchPerSize = 1.25;
 /// The square of a drop-down button and the mark of a check box or option button.
 constexpr double kButtonSide = 12;
 constexpr double kMarkSide = 9;
-constexpr double kTreeIndent = 12;
 
 enum class VerticalAlign { Top, Middle };
 
@@ -85,20 +84,108 @@ void paintEdge(cairo_t* cr, const forms::Control& c, const Box& b) {
         paintSpecialEffect(cr, b, c.SpecialEffect());
 }
 
-/// Rows of text one under another, the highlighted ones in the selection colours.
-void paintRows(cairo_t* cr, const std::vector<std::pair<std::string, bool>>& rows, const Box& b,
-               const forms::Font& font, Rgb ink, double indent = 0) {
-    const double pitch = font.size * kRowPitchPerSize;
-    double top = b.top + kInner;
-    for (const auto& [text, highlighted] : rows) {
-        if (top > b.bottom())
-            break;
-        if (highlighted)
-            fillBox(cr, {b.left + indent, top, b.width - indent, pitch}, oleColorRgb(kHighlight));
-        drawTextLine(cr, text, b.left + indent + kInner, top + (pitch - font.size) / 2, font.size,
-                     highlighted ? oleColorRgb(kHighlightText) : ink, weightOf(font));
-        top += pitch;
+/// A caption or text look drawn at the control's corner, clipped as the look says.
+void paintTextLook(cairo_t* cr, const TextLook& look, const Box& at, const forms::Font& font, Rgb ink) {
+    cairo_save(cr);
+    cairo_rectangle(cr, at.left + look.clip.left, at.top + look.clip.top, look.clip.width, look.clip.height);
+    cairo_clip(cr);
+    for (const PlacedLine& line : look.lines)
+        drawTextLine(cr, line.text, at.left + line.left, at.top + line.top, font.size, ink, weightOf(font));
+    cairo_restore(cr);
+}
+
+Box moved(const Box& b, const Box& at) { return {at.left + b.left, at.top + b.top, b.width, b.height}; }
+
+void paintPictureLook(cairo_t* cr, const std::optional<PictureLook>& look, const Box& at, const Box& clip) {
+    if (!look) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, clip.left, clip.top, clip.width, clip.height);
+    cairo_clip(cr);
+    paintPicture(cr, *look->picture, moved(look->place, at));
+    cairo_restore(cr);
+}
+
+/// A scroll bar: its track, the two arrow buttons and the thumb, raised like buttons.
+void paintScrollBar(cairo_t* cr, const ScrollBarLook& look, const Box& at) {
+    const Box bar = moved(look.bar, at);
+    fillBox(cr, bar, rgbOf(0xE0E0E0));
+    const double side = forms::kScrollBarPoints;
+    const Box first{bar.left, bar.top, look.vertical ? bar.width : side, look.vertical ? side : bar.height};
+    const Box last{look.vertical ? bar.left : bar.right() - side, look.vertical ? bar.bottom() - side : bar.top,
+                   first.width, first.height};
+    for (const Box& b : {first, last, moved(look.thumb, at)}) {
+        fillBox(cr, b, oleColorRgb(kButtonFace));
+        paintSpecialEffect(cr, b, 1);
     }
+    // The arrows point away from the thumb's track.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int end = 0; end < 2; ++end) {
+        const Box& b = end == 0 ? first : last;
+        const double cx = b.left + b.width / 2, cy = b.top + b.height / 2, d = end == 0 ? -1 : 1;
+        if (look.vertical) {
+            cairo_move_to(cr, cx - 3, cy - 1.5 * d);
+            cairo_line_to(cr, cx + 3, cy - 1.5 * d);
+            cairo_line_to(cr, cx, cy + 1.5 * d);
+        } else {
+            cairo_move_to(cr, cx - 1.5 * d, cy - 3);
+            cairo_line_to(cr, cx - 1.5 * d, cy + 3);
+            cairo_line_to(cr, cx + 1.5 * d, cy);
+        }
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
+
+/// A list box, list view or tree view from its look: headers, rows, grid lines, scroll bars.
+void paintList(cairo_t* cr, const forms::Control& c, const Box& b) {
+    const ListLook look = listLook(c);
+    const Rgb ink = oleColorRgb(c.ForeColor());
+    const double size = c.Font().size;
+    cairo_save(cr);
+    const Box view = moved(look.view, b);
+    const Box strip{view.left, b.top + look.headerTop, view.width, look.headerHeight + look.view.height};
+    cairo_rectangle(cr, strip.left, strip.top, strip.width, strip.height);
+    cairo_clip(cr);
+    for (const CellLook& head : look.headers) {
+        const Box cell = moved(head.clip, b);
+        fillBox(cr, cell, oleColorRgb(kButtonFace));
+        paintSpecialEffect(cr, cell, 1);
+        cairo_save(cr);
+        cairo_rectangle(cr, cell.left, cell.top, cell.width, cell.height);
+        cairo_clip(cr);
+        drawTextLine(cr, head.text, b.left + head.left, b.top + look.headerTop + (look.headerHeight - size) / 2, size,
+                     kBlack);
+        cairo_restore(cr);
+    }
+    for (const RowLook& row : look.rows) {
+        if (row.highlight) fillBox(cr, moved(*row.highlight, b), oleColorRgb(kHighlight));
+        if (row.icon) paintPicture(cr, *row.icon->picture, moved(row.icon->place, b));
+        if (!row.expander.empty())
+            drawTextLine(cr, row.expander, b.left + row.expanderLeft, b.top + row.textTop, size, ink);
+        for (const CellLook& cell : row.cells) {
+            const Box clip = moved(cell.clip, b);
+            cairo_save(cr);
+            cairo_rectangle(cr, clip.left, clip.top, clip.width, clip.height);
+            cairo_clip(cr);
+            drawTextLine(cr, cell.text, b.left + cell.left, b.top + row.textTop, size,
+                         cell.highlighted ? oleColorRgb(kHighlightText) : ink, weightOf(c.Font()));
+            cairo_restore(cr);
+        }
+    }
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    cairo_set_line_width(cr, kHairline);
+    for (double x : look.gridColumns) {
+        cairo_move_to(cr, b.left + x - kHairline / 2, view.top);
+        cairo_line_to(cr, b.left + x - kHairline / 2, view.bottom());
+    }
+    for (double y : look.gridRows) {
+        cairo_move_to(cr, view.left, b.top + y - kHairline / 2);
+        cairo_line_to(cr, view.right(), b.top + y - kHairline / 2);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    if (look.vertical) paintScrollBar(cr, *look.vertical, b);
+    if (look.horizontal) paintScrollBar(cr, *look.horizontal, b);
 }
 
 void dropButton(cairo_t* cr, const Box& b) {
@@ -115,45 +202,29 @@ void dropButton(cairo_t* cr, const Box& b) {
     cairo_fill(cr);
 }
 
-void paintPictureIn(cairo_t* cr, const std::shared_ptr<vb::Picture>& picture, const Box& b, bool stretch) {
-    if (!picture)
-        return;
-    if (stretch) {
-        paintPicture(cr, *picture, b);
-        return;
-    }
-    // At its own size, centred as buttons and labels show a picture.
-    const double w = picture->widthPoints(), h = picture->heightPoints();
-    paintPicture(cr, *picture, {b.left + (b.width - w) / 2, b.top + (b.height - h) / 2, w, h});
-}
-
 void paintLabel(cairo_t* cr, const forms::Label& c, const Box& b) {
     paintBack(cr, c, b);
-    paintPictureIn(cr, c.Picture(), b, c.PictureSizeMode() == 1);
-    drawText(cr, c.Caption(), inset(b, kInner), c.Font(), oleColorRgb(c.ForeColor()), 1, VerticalAlign::Top);
+    paintPictureLook(cr, labelPicture(c), b, b);
+    paintTextLook(cr, labelCaption(c), b, c.Font(), oleColorRgb(c.ForeColor()));
     paintEdge(cr, c, b);
 }
 
 void paintButton(cairo_t* cr, const forms::CommandButton& c, const Box& b) {
     fillBox(cr, b, oleColorRgb(c.BackColor()));
-    paintPictureIn(cr, c.Picture(), b, false);
-    drawText(cr, c.Caption(), inset(b, kInner), c.Font(), oleColorRgb(c.ForeColor()), 2, VerticalAlign::Middle);
+    paintPictureLook(cr, buttonPicture(c), b, b);
+    paintTextLook(cr, buttonCaption(c), b, c.Font(), oleColorRgb(c.ForeColor()));
     paintSpecialEffect(cr, b, 1);
 }
 
 void paintTextBox(cairo_t* cr, const forms::TextBox& c, const Box& b) {
     paintBack(cr, c, b);
-    drawText(cr, c.displayText(), inset(b, kInner), c.Font(), oleColorRgb(c.ForeColor()), 1, VerticalAlign::Top,
-             c.MultiLine() ? host::WrapMode::Wrap : host::WrapMode::SingleLine);
+    paintTextLook(cr, textBoxText(c), b, c.Font(), oleColorRgb(c.ForeColor()));
     paintEdge(cr, c, b);
 }
 
 void paintListBox(cairo_t* cr, const forms::ListBox& c, const Box& b) {
     paintBack(cr, c, b);
-    std::vector<std::pair<std::string, bool>> rows;
-    for (int32_t r = 0; r < c.ListCount(); ++r)
-        rows.emplace_back(c.List(r), c.Selected(r));
-    paintRows(cr, rows, b, c.Font(), oleColorRgb(c.ForeColor()));
+    paintList(cr, c, b);
     paintEdge(cr, c, b);
 }
 
@@ -216,97 +287,14 @@ void paintFrame(cairo_t* cr, const forms::Frame& c, const Box& b) {
 
 void paintImage(cairo_t* cr, const forms::Image& c, const Box& b) {
     paintBack(cr, c, b);
-    if (c.Picture()) {
-        cairo_save(cr);
-        cairo_rectangle(cr, b.left, b.top, b.width, b.height);
-        cairo_clip(cr);
-        if (c.PictureSizeMode() == 1)
-            paintPicture(cr, *c.Picture(), b);
-        else
-            paintPicture(cr, *c.Picture(), {b.left, b.top, c.Picture()->widthPoints(), c.Picture()->heightPoints()});
-        cairo_restore(cr);
-    }
+    paintPictureLook(cr, imagePicture(c), b, b);
     paintEdge(cr, c, b);
 }
 
-void paintListView(cairo_t* cr, const forms::ListView& c, const Box& b) {
+/// List views and tree views always paint their window back.
+void paintView(cairo_t* cr, const forms::Control& c, const Box& b) {
     fillBox(cr, b, oleColorRgb(c.BackColor()));
-    const Rgb ink = oleColorRgb(c.ForeColor());
-    const double size = c.Font().size, pitch = size * kRowPitchPerSize;
-    const auto& columns = c.ColumnHeaders();
-    const auto& items = c.ListItems();
-    if (c.View() != forms::lvwReport || columns.Count() == 0) {
-        std::vector<std::pair<std::string, bool>> rows;
-        for (int32_t i = 1; i <= items.Count(); ++i)
-            rows.emplace_back(items.Item(i).Text(), items.Item(i).Selected());
-        paintRows(cr, rows, b, c.Font(), ink);
-        paintEdge(cr, c, b);
-        return;
-    }
-    double top = b.top + kInner;
-    if (!c.HideColumnHeaders()) {
-        double x = b.left + kInner;
-        for (int32_t k = 1; k <= columns.Count(); ++k) {
-            const Box head{x, top, columns.Item(k).Width(), pitch};
-            fillBox(cr, head, oleColorRgb(kButtonFace));
-            paintSpecialEffect(cr, head, 1);
-            drawTextLine(cr, columns.Item(k).Text(), x + kInner, top + (pitch - size) / 2, size, kBlack);
-            x += columns.Item(k).Width();
-        }
-        top += pitch;
-    }
-    for (int32_t i = 1; i <= items.Count() && top < b.bottom(); ++i) {
-        const forms::ListItem& item = items.Item(i);
-        const bool selected = item.Selected();
-        if (selected)
-            fillBox(cr, {b.left + kInner, top, columns.Item(1).Width(), pitch}, oleColorRgb(kHighlight));
-        double x = b.left + kInner;
-        for (int32_t k = 1; k <= columns.Count(); ++k) {
-            const std::string text = k == 1 ? item.Text() : item.SubItems(k - 1);
-            cairo_save(cr);
-            cairo_rectangle(cr, x, top, columns.Item(k).Width(), pitch);
-            cairo_clip(cr);
-            drawTextLine(cr, text, x + kInner, top + (pitch - size) / 2, size,
-                         selected && k == 1 ? oleColorRgb(kHighlightText) : ink);
-            cairo_restore(cr);
-            x += columns.Item(k).Width();
-        }
-        top += pitch;
-    }
-    paintEdge(cr, c, b);
-}
-
-void treeRows(const forms::Node& node, int depth, std::vector<std::pair<const forms::Node*, int>>& out) {
-    out.emplace_back(&node, depth);
-    if (node.Expanded())
-        for (const forms::Node* child : node.children())
-            treeRows(*child, depth + 1, out);
-}
-
-void paintTreeView(cairo_t* cr, const forms::TreeView& c, const Box& b) {
-    fillBox(cr, b, oleColorRgb(c.BackColor()));
-    std::vector<std::pair<const forms::Node*, int>> shown;
-    const auto& nodes = c.Nodes();
-    for (int32_t i = 1; i <= nodes.Count(); ++i)
-        if (!nodes.Item(i).Parent())
-            treeRows(nodes.Item(i), 0, shown);
-    const double size = c.Font().size, pitch = size * kRowPitchPerSize;
-    const Rgb ink = oleColorRgb(c.ForeColor());
-    double top = b.top + kInner;
-    for (const auto& [node, depth] : shown) {
-        if (top > b.bottom())
-            break;
-        const double x = b.left + kInner + depth * kTreeIndent;
-        if (node->Children() > 0)
-            drawTextLine(cr, node->Expanded() ? "-" : "+", x, top + (pitch - size) / 2, size, ink);
-        const double textX = x + kTreeIndent;
-        const bool selected = c.SelectedItem() == node;
-        if (selected)
-            fillBox(cr, {textX, top, host::textWidth(node->Text(), size) + 2 * kInner, pitch}, oleColorRgb(kHighlight));
-        drawTextLine(cr, node->Text(), textX + kInner, top + (pitch - size) / 2, size,
-                     selected ? oleColorRgb(kHighlightText) : ink);
-        top += pitch;
-    }
+    paintList(cr, c, b);
     paintEdge(cr, c, b);
 }
 
@@ -340,8 +328,8 @@ void paintControl(cairo_t* cr, const forms::Control& c, const Box& b) {
     }
     case K::Frame: paintFrame(cr, static_cast<const forms::Frame&>(c), b); break;
     case K::Image: paintImage(cr, static_cast<const forms::Image&>(c), b); break;
-    case K::ListView: paintListView(cr, static_cast<const forms::ListView&>(c), b); break;
-    case K::TreeView: paintTreeView(cr, static_cast<const forms::TreeView&>(c), b); break;
+    case K::ListView:
+    case K::TreeView: paintView(cr, c, b); break;
     case K::DTPicker: paintDatePicker(cr, static_cast<const forms::DTPicker&>(c), b); break;
     case K::ImageList: break; // holds pictures for other controls; nothing of it shows
     }
@@ -363,6 +351,29 @@ void clipToContainers(cairo_t* cr, const forms::Control& c, double originX, doub
     }
 }
 
+/// The caption bar with the form's caption and the close box.
+void paintTitleBar(cairo_t* cr, const forms::UserForm& form) {
+    const TitleBarLook look = titleBar(form);
+    fillBox(cr, look.bar, oleColorRgb(kCaptionBar));
+    cairo_save(cr);
+    cairo_rectangle(cr, look.bar.left, look.bar.top, look.closeBox.left - look.bar.left, look.bar.height);
+    cairo_clip(cr);
+    drawTextLine(cr, look.caption.text, look.caption.left, look.caption.top, look.captionSize, oleColorRgb(kCaptionText),
+                 FontWeight::Bold);
+    cairo_restore(cr);
+    const Box& x = look.closeBox;
+    fillBox(cr, x, oleColorRgb(kButtonFace));
+    paintSpecialEffect(cr, x, 1);
+    const double d = x.width * 0.28;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x.left + d, x.top + d);
+    cairo_line_to(cr, x.right() - d, x.bottom() - d);
+    cairo_move_to(cr, x.right() - d, x.top + d);
+    cairo_line_to(cr, x.left + d, x.bottom() - d);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 PixelSize snapshotForm(const forms::UserForm& form, const std::filesystem::path& path) {
@@ -371,12 +382,7 @@ PixelSize snapshotForm(const forms::UserForm& form, const std::filesystem::path&
     const Box whole{0, 0, form.Width(), form.Height()};
     fillBox(cr, whole, oleColorRgb(kButtonFace));
     paintSpecialEffect(cr, whole, 1);
-    const Box bar{forms::kFormBorderPoints, forms::kFormBorderPoints, form.InsideWidth(), forms::kFormCaptionPoints};
-    fillBox(cr, bar, oleColorRgb(kCaptionBar));
-    forms::Font captionFont;
-    captionFont.bold = true;
-    drawText(cr, form.Caption(), inset(bar, kInner), captionFont, oleColorRgb(kCaptionText), 1, VerticalAlign::Middle,
-             host::WrapMode::SingleLine);
+    paintTitleBar(cr, form);
 
     const double originX = forms::kFormBorderPoints;
     const double originY = forms::kFormBorderPoints + forms::kFormCaptionPoints;
@@ -385,8 +391,7 @@ PixelSize snapshotForm(const forms::UserForm& form, const std::filesystem::path&
     cairo_rectangle(cr, client.left, client.top, client.width, client.height);
     cairo_clip(cr);
     fillBox(cr, client, oleColorRgb(form.BackColor()));
-    if (form.Picture())
-        paintPictureIn(cr, form.Picture(), client, form.PictureSizeMode() == 1);
+    paintPictureLook(cr, formPicture(form), client, client);
     for (const auto& control : form.controls()) {
         if (!shows(*control))
             continue;

@@ -1,0 +1,316 @@
+#include "platform/print/control_look.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/forms/image_list.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/user_form.h"
+#include "platform/print/form_snapshot.h"
+#include "platform/vb/picture.h"
+#include "print_fixture.h"
+
+namespace qxtest {
+namespace {
+
+using forms::ControlKind;
+
+// Small forms of one control each, drawn to PNG. The client area starts 1.5 points in and
+// 17.25 points down; a pixel is 0.75 points.
+int px(double clientX) { return static_cast<int>((1.5 + clientX) / 0.75); }
+int py(double clientY) { return static_cast<int>((17.25 + clientY) / 0.75); }
+
+constexpr uint32_t kHighlightPixel = 0xFF6A240Au; // the selection colour, 0xAABBGGRR
+constexpr uint32_t kWindowPixel = 0xFFFFFFFFu;
+constexpr uint32_t kFacePixel = 0xFFC8D0D4u;
+
+bool isInk(uint32_t p) { return (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80 && ((p >> 16) & 0xFF) < 0x80; }
+
+/// The box of the dark pixels within a rectangle of pixels; empty (right < left) when none.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    bool any() const { return right >= left; }
+    double centreX() const { return (left + right + 1) / 2.0; }
+    double centreY() const { return (top + bottom + 1) / 2.0; }
+};
+
+Ink inkIn(const vb::Picture& p, int x0, int y0, int x1, int y1) {
+    Ink ink;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (isInk(p.pixel(x, y))) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+forms::FormDesign oneControl(const forms::ControlDesign& c, double width = 150, double height = 75) {
+    forms::FormDesign d;
+    d.name = "frmLook";
+    d.caption = "样子";
+    d.insideWidth = width;
+    d.insideHeight = height;
+    d.controls = {c};
+    return d;
+}
+
+std::shared_ptr<vb::Picture> draw(const forms::UserForm& form, const std::string& name) {
+    const auto png = freshFolder(name) / (name + ".png");
+    print::snapshotForm(form, png);
+    return vb::Picture::fromPngFile(png.string());
+}
+
+std::shared_ptr<vb::Picture> solid(int w, int h, uint32_t abgr) {
+    auto p = std::make_shared<vb::Picture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p->setPixel(x, y, abgr);
+    return p;
+}
+
+// --- captions and texts ------------------------------------------------------------------------
+
+struct Placement {
+    const char* name;
+    forms::ControlDesign control;
+    /// Where the ink's centre must be across, in client points; up and down too when set.
+    double centreX;
+    std::optional<double> centreY;
+};
+
+class CaptionPlacement : public testing::TestWithParam<Placement> {};
+
+TEST_P(CaptionPlacement, TheInkStandsWhereTheLibraryPutsIt) {
+    const Placement& c = GetParam();
+    forms::UserForm form(oneControl(c.control));
+    const auto p = draw(form, c.name);
+    const auto& b = c.control;
+    // Inside the three-dimensional edge, whose dark ring would count as ink.
+    const Ink ink = inkIn(*p, px(b.left) + 3, py(b.top) + 3, px(b.left + b.width) - 3, py(b.top + b.height) - 3);
+    ASSERT_TRUE(ink.any());
+    EXPECT_NEAR(ink.centreX(), (1.5 + c.centreX) / 0.75, 2.0);
+    if (c.centreY) EXPECT_NEAR(ink.centreY(), (17.25 + *c.centreY) / 0.75, 2.0);
+}
+
+forms::ControlDesign pictureButton(int textAlign) {
+    // 退出 at 12 points over an 88 × 32 pixel face on a 66 × 24 point label.
+    return {.kind = ControlKind::Label, .name = "Label2", .left = 30, .top = 15, .width = 66, .height = 24,
+            .caption = "退出", .font = forms::Font{.size = 12}, .backStyle = 0,
+            .picture = solid(88, 32, 0xFFF0E0D0), .textAlign = textAlign};
+}
+
+forms::ControlDesign textBox(int textAlign, const char* text) {
+    return {.kind = ControlKind::TextBox, .name = "TextBox1", .left = 9, .top = 9, .width = 114, .height = 21,
+            .text = text, .font = forms::Font{.size = 15}, .textAlign = textAlign};
+}
+
+forms::ControlDesign label(int textAlign, const char* caption) {
+    return {.kind = ControlKind::Label, .name = "Label1", .left = 9, .top = 9, .width = 90, .height = 15,
+            .caption = caption, .textAlign = textAlign};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaptionPlacement,
+    testing::Values(
+        Placement{"picture_button", pictureButton(2), 30 + 33, 15 + 12},
+        Placement{"text_box_centred", textBox(2, "16"), 9 + 57, std::nullopt},
+        Placement{"text_box_right", textBox(3, "16"), 9 + 114 - 2 - 7.5, std::nullopt},
+        Placement{"label_centred", label(2, "序号"), 9 + 45, std::nullopt},
+        Placement{"label_left", label(1, "序号"), 9 + 2 + 9, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ControlLookTest, ALabelWithoutWordWrapDrawsOneLineClippedAtItsEdge) {
+    // "数量:" at 10.5 points is 26.25 wide: it does not fit the 25 inside a 28-point label.
+    struct Case {
+        bool wordWrap;
+        size_t lines;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+        forms::UserForm form(oneControl({.kind = ControlKind::Label, .name = "Label1", .left = 9, .top = 9,
+                                         .width = 28, .height = 28, .caption = "数量:",
+                                         .font = forms::Font{.size = 10.5}, .wordWrap = c.wordWrap}));
+        const auto look = print::labelCaption(form.label("Label1"));
+        ASSERT_EQ(look.lines.size(), c.lines);
+        const auto p = draw(form, c.wordWrap ? "wrapped" : "one_line");
+        // The second line would start 10.5 points below the first's top, the label's top.
+        const Ink below = inkIn(*p, px(9), py(9 + 10.5) + 1, px(37), py(37));
+        EXPECT_EQ(below.any(), c.wordWrap);
+        const Ink first = inkIn(*p, px(9), py(9), px(37), py(9 + 10.5));
+        EXPECT_TRUE(first.any());
+        EXPECT_GE(first.right - first.left, c.wordWrap ? 20 : 30) << "the whole text on the first line";
+    }
+}
+
+// --- list views --------------------------------------------------------------------------------
+
+struct ReportView {
+    forms::UserForm form;
+    explicit ReportView(bool fullRow, bool grid)
+        : form(oneControl({.kind = ControlKind::ListView, .name = "ListView1", .left = 0, .top = 0, .width = 150,
+                           .height = 60, .view = forms::lvwReport, .fullRowSelect = fullRow, .gridlines = grid})) {
+        auto& lv = form.listView("ListView1");
+        lv.ColumnHeaders().Add({}, {}, "序号", 0);
+        lv.ColumnHeaders().Add({}, {}, "行名", 60);
+        lv.ColumnHeaders().Add({}, {}, "行号", 60);
+        for (const char* n : {"1", "2"}) {
+            auto& item = lv.ListItems().Add({}, std::string("k") + n, n);
+            item.setSubItems(1, "工行");
+            item.setSubItems(2, "102");
+        }
+        lv.ListItems().Item(2).setSelected(true);
+    }
+};
+
+TEST(ControlLookTest, FullRowSelectHighlightsEveryColumnOfTheSelectedRow) {
+    // Rows 11.25 points from 13.25 (edge 2 + header 11.25): the second row's middle is at 30.5.
+    struct Case {
+        bool fullRow;
+        uint32_t inSecondColumn;
+    };
+    for (const Case c : {Case{true, kHighlightPixel}, Case{false, kWindowPixel}}) {
+        ReportView v(c.fullRow, false);
+        const auto p = draw(v.form, c.fullRow ? "full_row" : "first_column");
+        EXPECT_EQ(p->pixel(px(2 + 55), py(30.5)), c.inSecondColumn) << "behind the second column";
+        EXPECT_EQ(p->pixel(px(2 + 115), py(30.5)), c.inSecondColumn) << "behind the third column";
+        EXPECT_EQ(p->pixel(px(2 + 55), py(19.5)), kWindowPixel) << "the first row is not selected";
+    }
+}
+
+TEST(ControlLookTest, GridLinesRunBetweenTheColumnsAndUnderTheRows) {
+    for (bool grid : {true, false}) {
+        ReportView v(true, grid);
+        const auto look = print::listLook(v.form.listView("ListView1"));
+        const auto p = draw(v.form, grid ? "grid" : "no_grid");
+        // The line between the second and third columns, in the empty part below the rows.
+        const uint32_t between = p->pixel(px(2 + 60) - 1, py(50));
+        const uint32_t under = p->pixel(px(80), py(13.25 + 11.25) - 1);
+        if (grid) {
+            EXPECT_NE(between, kWindowPixel);
+            EXPECT_NE(under, kWindowPixel);
+            EXPECT_FALSE(look.gridRows.empty());
+        } else {
+            EXPECT_EQ(between, kWindowPixel);
+            EXPECT_EQ(under, kWindowPixel);
+        }
+    }
+}
+
+TEST(ControlLookTest, SmallIconsShowBeforeTheFirstColumnsText) {
+    forms::FormDesign d = oneControl({.kind = ControlKind::ListView, .name = "ListView1", .left = 0, .top = 0,
+                                      .width = 150, .height = 60, .view = forms::lvwReport});
+    d.controls.push_back({.kind = ControlKind::ImageList, .name = "ImageList1",
+                          .images = {{.key = "sheet", .picture = solid(16, 16, 0xFF0000FF)}}});
+    forms::UserForm form(d);
+    auto& lv = form.listView("ListView1");
+    lv.setSmallIcons(&form.imageList("ImageList1"));
+    lv.ColumnHeaders().Add({}, {}, "目录名称", 140);
+    lv.ListItems().Add({}, "a", "电汇凭证", {}, vb::Variant(int32_t{1}));
+    const auto look = print::listLook(lv);
+    ASSERT_EQ(look.rows.size(), 1u);
+    ASSERT_TRUE(look.rows[0].icon);
+    EXPECT_DOUBLE_EQ(look.metrics.rowPitch, 13) << "the row grows to the 12-point icon";
+    const auto p = draw(form, "icons");
+    const print::Box& icon = look.rows[0].icon->place;
+    EXPECT_EQ(p->pixel(px(icon.left + icon.width / 2), py(icon.top + icon.height / 2)), 0xFF0000FFu);
+    EXPECT_GE(look.rows[0].cells[0].left, icon.right()) << "the text after the icon";
+}
+
+// --- scroll bars -------------------------------------------------------------------------------
+
+TEST(ControlLookTest, AListWithMoreRowsThanFitShowsAVerticalBarAndScrollingShowsTheLastRow) {
+    // Nine rows of 11.25 points in 88.61: seven and a bit show, "8" does not.
+    const forms::ControlDesign levels{.kind = ControlKind::ListBox, .name = "ListBox2", .left = 9, .top = 6,
+                                      .width = 21.74, .height = 88.61};
+    for (int rows : {9, 7}) {
+        forms::UserForm form(oneControl(levels, 60, 100));
+        auto& list = form.listBox("ListBox2");
+        list.AddItem("-");
+        for (int i = 1; i < rows; ++i) list.AddItem(std::to_string(i));
+        const auto p = draw(form, "rows" + std::to_string(rows));
+        // The bar's upper arrow box lies just inside the right edge, at the top.
+        const uint32_t atBar = p->pixel(px(9 + 21.74 - 2 - 6), py(6 + 2 + 3));
+        if (rows == 7) {
+            EXPECT_EQ(atBar, kWindowPixel) << "all rows fit: no bar";
+            continue;
+        }
+        EXPECT_EQ(atBar, kFacePixel) << "the bar";
+        list.setTopIndex(rows - 1);
+        const auto look = print::listLook(list);
+        ASSERT_TRUE(look.vertical);
+        EXPECT_EQ(look.position.topRow, 2);
+        const auto& last = look.rows.back();
+        EXPECT_EQ(last.cells[0].text, "8");
+        EXPECT_LE(last.box.bottom(), look.view.bottom()) << "wholly shown";
+        const auto scrolled = draw(form, "scrolled");
+        EXPECT_TRUE(inkIn(*scrolled, px(9 + 2), py(6 + last.box.top), px(9 + 9), py(6 + last.box.bottom())).any())
+            << "the 8 drawn";
+        EXPECT_GT(look.vertical->thumb.top, look.vertical->bar.top + forms::kScrollBarPoints) << "thumb at the end";
+    }
+}
+
+TEST(ControlLookTest, AReportWiderThanTheViewShowsAHorizontalBarAndScrollingRevealsTheLastColumn) {
+    forms::UserForm form(oneControl({.kind = ControlKind::ListView, .name = "ListView1", .left = 0, .top = 0,
+                                     .width = 150, .height = 60, .view = forms::lvwReport},
+                                    150, 60));
+    auto& lv = form.listView("ListView1");
+    for (const char* h : {"户名", "账号", "开户行", "行号", "备注"}) lv.ColumnHeaders().Add({}, {}, h, 50);
+    lv.ListItems().Add({}, "a", "甲").setSubItems(4, "最后");
+    auto look = print::listLook(lv);
+    ASSERT_TRUE(look.horizontal);
+    EXPECT_FALSE(look.vertical);
+    EXPECT_EQ(look.headers[4].clip.width, 0) << "the fifth column lies past the edge";
+    const auto p = draw(form, "wide");
+    EXPECT_EQ(p->pixel(px(75), py(60 - 2 - 6)), kFacePixel) << "the bar along the bottom";
+
+    form.Show(forms::ShowMode::Modeless);
+    lv.userScroll(0, 1000);
+    look = print::listLook(lv);
+    EXPECT_DOUBLE_EQ(look.position.left, 250 - look.view.width);
+    EXPECT_NEAR(look.headers[4].clip.right(), look.view.right(), 1e-9) << "the last column ends at the view's edge";
+    EXPECT_GT(look.horizontal->thumb.left, look.horizontal->bar.left + forms::kScrollBarPoints);
+    const auto scrolled = draw(form, "wide_scrolled");
+    const auto& cell = look.rows[0].cells[4];
+    EXPECT_TRUE(inkIn(*scrolled, px(cell.clip.left), py(cell.clip.top), px(cell.clip.right()), py(cell.clip.bottom())).any())
+        << "最后 shows";
+}
+
+// --- the window ----------------------------------------------------------------------------------
+
+TEST(ControlLookTest, TheTitleBarHasItsCloseBox) {
+    forms::UserForm form(oneControl({.kind = ControlKind::Label, .name = "Label1"}));
+    const auto bar = print::titleBar(form);
+    EXPECT_NEAR(bar.closeBox.right(), bar.bar.right() - 2, 1e-9);
+    const auto p = draw(form, "close_box");
+    const Ink cross = inkIn(*p, static_cast<int>(bar.closeBox.left / 0.75) + 2, static_cast<int>(bar.closeBox.top / 0.75) + 2,
+                            static_cast<int>(bar.closeBox.right() / 0.75) - 2, static_cast<int>(bar.closeBox.bottom() / 0.75) - 2);
+    ASSERT_TRUE(cross.any());
+    EXPECT_NEAR(cross.centreX(), (bar.closeBox.left + bar.closeBox.width / 2) / 0.75, 1.5);
+    // Left of the cross, halfway down, inside the raised edge: the button face.
+    EXPECT_EQ(p->pixel(static_cast<int>(bar.closeBox.left / 0.75) + 3,
+                       static_cast<int>((bar.closeBox.top + bar.closeBox.height / 2) / 0.75)),
+              kFacePixel);
+}
+
+TEST(ControlLookTest, AFormsPictureFollowsItsAlignment) {
+    struct Case {
+        int alignment;
+        double x, y; // a client point the picture covers
+    };
+    for (const Case c : {Case{0, 3, 3}, Case{2, 75, 37.5}, Case{4, 147, 72}}) {
+        forms::FormDesign d = oneControl({.kind = ControlKind::Label, .name = "Label1"});
+        d.picture = solid(40, 20, 0xFF0000FF);
+        d.pictureAlignment = c.alignment;
+        forms::UserForm form(d);
+        const auto p = draw(form, "aligned" + std::to_string(c.alignment));
+        EXPECT_EQ(p->pixel(px(c.x), py(c.y)), 0xFF0000FFu) << "alignment " << c.alignment;
+        const bool atTopLeft = c.alignment == 0;
+        EXPECT_EQ(p->pixel(px(3), py(3)) == 0xFF0000FFu, atTopLeft) << "alignment " << c.alignment;
+    }
+}
+
+} // namespace
+} // namespace qxtest
