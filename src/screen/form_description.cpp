@@ -23,6 +23,7 @@
 #include "platform/host/text_layout.h"
 #include "platform/vb/date_time.h"
 #include "screen/colors.h"
+#include "screen/control_look_json.h"
 #include "screen/picture_table.h"
 
 namespace screen {
@@ -96,7 +97,7 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
     case K::Label: {
         const auto& l = static_cast<const forms::Label&>(c);
         j["caption"] = l.Caption();
-        j["lines"] = linesIn(c, l.Caption(), host::WrapMode::Wrap);
+        j["lines"] = linesIn(c, l.Caption(), l.WordWrap() ? host::WrapMode::Wrap : host::WrapMode::SingleLine);
         j["picture"] = pictures.idOf(l.Picture());
         j["stretch"] = l.PictureSizeMode() == 1;
         j["textAlign"] = l.TextAlign();
@@ -174,6 +175,7 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
             items.push_back({{"key", item.Key()}, {"texts", std::move(texts)}, {"selected", item.Selected()}});
         }
         j["view"] = v.View();
+        j["fullRowSelect"] = v.FullRowSelect();
         j["hideHeaders"] = v.HideColumnHeaders();
         j["columns"] = std::move(columns);
         j["items"] = std::move(items);
@@ -239,6 +241,7 @@ json describeControl(const forms::Control& c, PictureTable& pictures) {
         {"font", fontOf(c.Font())},
     };
     describeKind(c, j, pictures);
+    describeLook(c, j, pictures);
     return j;
 }
 
@@ -248,7 +251,7 @@ json describeForm(const forms::UserForm& form, PictureTable& pictures) {
     json controls = json::array();
     for (const auto& c : form.controls())
         if (c->kind() != K::ImageList) controls.push_back(describeControl(*c, pictures));
-    return {
+    json j = {
         {"name", form.Name()},
         {"caption", form.Caption()},
         {"left", form.Left()},
@@ -270,6 +273,8 @@ json describeForm(const forms::UserForm& form, PictureTable& pictures) {
         {"stretch", form.PictureSizeMode() == 1},
         {"controls", std::move(controls)},
     };
+    describeFormLook(form, j);
+    return j;
 }
 
 json describeForms(const std::vector<forms::FormSet*>& sets, PictureTable& pictures) {

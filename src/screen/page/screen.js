@@ -848,12 +848,15 @@ function updateControl(form, e, c) {
   case "label": {
     e.textContent = "";
     setImg(e, c.picture, c.stretch);
-    // The caption in the lines the host breaks it into, at the host's advances.
-    const t = el("div");
-    t.style.cssText = "position:absolute;inset:0";
-    drawLines(t, c.lines, c.font.size,
-      { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign] || "left" });
-    e.append(t);
+    // The caption's lines where the library places them (by TextAlign, over its picture), cut
+    // off at the label's edge.
+    e.style.overflow = "hidden";
+    for (const line of c.placed) {
+      const t = el("div");
+      t.style.cssText = "position:absolute;inset:0";
+      drawLines(t, [line.text], c.font.size, { left: line.left, top: line.top, width: 0, align: "left" });
+      e.append(t);
+    }
     break;
   }
   case "button":
@@ -890,6 +893,7 @@ function updateControl(form, e, c) {
       rows.append(r);
     });
     e.replaceChildren(rows);
+    syncScroll(form, rows, c);
     break;
   }
   case "combobox": {
@@ -989,9 +993,11 @@ function renderListView(form, e, c) {
       c.columns.forEach((col, k) => { const th = el("th"); th.style.width = widths[k]; th.textContent = col.text; tr.append(th); });
       table.append(tr);
     }
+    if (c.scroll && c.scroll.gridlines) table.classList.add("grid");
     c.items.forEach((item, i) => {
       const tr = el("tr", item.selected ? "selected" : "", { role: "row", "aria-selected": String(item.selected),
         "data-name": item.key || item.texts[0], "aria-label": item.texts[0] });
+      if (!c.fullRowSelect) tr.classList.add("first-cell");
       c.columns.forEach((col, k) => { const td = el("td"); td.style.width = widths[k]; td.textContent = item.texts[k] || ""; tr.append(td); });
       tr.addEventListener("mousedown", (ev) => { if (ev.detail === 1) inForm(form, "select", c.name, String(i + 1)); });
       table.append(tr);
@@ -1009,6 +1015,7 @@ function renderListView(form, e, c) {
   }
   box.append(table);
   e.replaceChildren(box);
+  syncScroll(form, box, c);
 }
 
 function renderTree(form, e, c) {
@@ -1023,6 +1030,29 @@ function renderTree(form, e, c) {
     box.append(r);
   }
   e.replaceChildren(box);
+  syncScroll(form, box, c);
+}
+
+/// Shows a list scrolled where the host has it, and tells the host what the person scrolls
+/// (the wheel, the bars) as the script's scroll lines do, in whole rows and in points.
+function syncScroll(form, box, c) {
+  const s = c.scroll;
+  if (!s) return;
+  box.scrollTop = s.topRow * s.rowPitch * PT;
+  box.scrollLeft = s.left * PT;
+  // Only what the person scrolls goes to the host, not the page setting the place it shows.
+  let timer = null, byPerson = 0;
+  for (const kind of ["wheel", "mousedown", "keydown"]) box.addEventListener(kind, () => { byPerson = Date.now(); });
+  box.addEventListener("scroll", () => {
+    if (Date.now() - byPerson > 1000) return;
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      const rows = Math.round(box.scrollTop / (s.rowPitch * PT)) - s.topRow;
+      const points = Math.round(box.scrollLeft / PT - s.left);
+      if (rows && s.vertical) inForm(form, "scroll", c.name, rows > 0 ? "down" : "up", String(Math.abs(rows)));
+      if (points && s.horizontal) inForm(form, "scroll", c.name, points > 0 ? "right" : "left", String(Math.abs(points)));
+    }, 120);
+  });
 }
 
 // --- dialogs ---------------------------------------------------------------------------------------
