@@ -790,7 +790,8 @@ function listPick(form, c, i, ev) {
 
 function toggleList(form, e) {
   const open = e.querySelector(".list");
-  if (open) { open.remove(); return; }
+  if (open) { open.remove(); e.style.clipPath = e.dataset.clip || ""; return; }
+  e.style.clipPath = "";
   const c = JSON.parse(e.dataset.control);
   const list = el("div", "list", { role: "listbox" });
   const r = e.getBoundingClientRect();
@@ -800,7 +801,11 @@ function toggleList(form, e) {
   for (const row of c.rows) {
     const item = el("div", "row", { role: "option", "aria-label": row[0], "data-name": row[0] });
     item.textContent = row.join("  ");
-    item.addEventListener("click", () => { list.remove(); inForm(form, "pick", c.name, text(row[0])); });
+    item.addEventListener("click", () => {
+      list.remove();
+      e.style.clipPath = e.dataset.clip || "";
+      inForm(form, "pick", c.name, text(row[0]));
+    });
     list.append(item);
   }
   e.append(list);
@@ -827,15 +832,17 @@ function setImg(e, id, stretch, w, h) {
 function updateControl(form, e, c) {
   e.hidden = !c.visible;
   place(e, c.left, c.top, c.width, c.height);
-  // Clipped to the frames it sits in, as the form snapshots clip it.
+  // Clipped to the frames it sits in, as the form snapshots clip it; not while its drop-down
+  // list is open, which the clip would hide (the clip waits in data-clip).
+  let clip = "";
   if (c.clip) {
     const k = c.clip;
     const t = Math.max(0, k.top - c.top), l = Math.max(0, k.left - c.left);
     const r = Math.max(0, c.left + c.width - (k.left + k.width)), b = Math.max(0, c.top + c.height - (k.top + k.height));
-    e.style.clipPath = `inset(${t}pt ${r}pt ${b}pt ${l}pt)`;
-  } else {
-    e.style.clipPath = "";
+    clip = `inset(${t}pt ${r}pt ${b}pt ${l}pt)`;
   }
+  e.dataset.clip = clip;
+  e.style.clipPath = e.querySelector(":scope > .list") ? "" : clip;
   e.dataset.control = JSON.stringify(c);
   e.setAttribute("aria-label", controlLabel(c));
   e.setAttribute("aria-disabled", String(!c.enabled));
@@ -1145,6 +1152,10 @@ function placeKeys() {
   const r = target.getBoundingClientRect();
   keys.style.left = r.left + "px";
   keys.style.top = r.top + "px";
+  // A form's or dialog's own input (the date picker, the input box) keeps the keyboard it was
+  // clicked for: a description arriving meanwhile must not take it away.
+  const active = document.activeElement;
+  if (active && active.tagName === "INPUT" && active.closest("#forms, #dialogs")) return;
   if (document.activeElement !== keys) keys.focus({ preventScroll: true });
 }
 

@@ -97,11 +97,17 @@ export async function dialogShown(page, kind) {
   return d;
 }
 
-/** Clicks the button of that name (OK, Cancel, Yes, No) of the dialog that waits. */
+/**
+ * Clicks the button of that name (OK, Cancel, Yes, No) of the dialog that waits, and waits until
+ * that dialog has gone from the page (a person sees it go before going on).
+ */
 export async function answer(page, button) {
   const b = topDialog(page).locator(named(button)).first();
   await b.waitFor({ state: 'visible' });
-  await b.click();
+  const handle = await b.elementHandle();
+  await handle.click();
+  await page.waitForFunction((el) => !el.isConnected, handle);
+  await handle.dispose();
 }
 
 /** Clicks the sheet tab of that name. */
@@ -131,6 +137,11 @@ export function row(control, text) {
   const name = String(text).replace(/["\\]/g, '\\$&');
   return control.locator(`[role="option"][aria-label="${name}"], [role="row"][aria-label="${name}"], `
     + `[role="treeitem"][aria-label="${name}"]`).first();
+}
+
+/** The first row (list box, list view, tree view) of a control that shows `text` in any column. */
+export function rowWith(control, text) {
+  return control.locator('[role="option"], [role="row"], [role="treeitem"]').filter({ hasText: text }).first();
 }
 
 /** Closes a form with its window's close button and waits until it is gone. */
