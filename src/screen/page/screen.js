@@ -772,11 +772,12 @@ function makeControl(form, c) {
 
 // The rows a click leaves selected. A plain click picks one row; a multi-select list in the
 // simple mode (1) turns the clicked row on or off, and in the extended mode (2) Ctrl+click does
-// so and Shift+click takes the rows from the last row clicked.
+// so and Shift+click takes the rows from the last row clicked. The rows shown are the selection
+// to start from (a click marks them at once, so a quick second click builds on the first).
 const listAnchors = new Map();
-function listPick(form, c, i, ev) {
+function listPick(form, c, i, ev, rows) {
   const key = form + "/" + c.name;
-  const on = c.selected.flatMap((s, j) => (s ? [j] : []));
+  const on = rows.flatMap((r, j) => (r.getAttribute("aria-selected") === "true" ? [j] : []));
   const toggled = () => (on.includes(i) ? on.filter((j) => j !== i) : [...on, i].sort((a, b) => a - b));
   if (c.multiSelect === 1) return toggled();
   if (c.multiSelect === 2 && ev.shiftKey && listAnchors.has(key)) {
@@ -894,8 +895,14 @@ function updateControl(form, e, c) {
       r.textContent = row.join("  ");
       r.addEventListener("mousedown", (ev) => {
         if (ev.detail !== 1) return;
-        const pick = listPick(form, c, i, ev);
-        if (pick.length) inForm(form, "select", c.name, ...pick.map(String));
+        const all = [...rows.children];
+        const pick = listPick(form, c, i, ev, all);
+        if (!pick.length) return;
+        all.forEach((x, j) => {
+          x.setAttribute("aria-selected", String(pick.includes(j)));
+          x.classList.toggle("selected", pick.includes(j));
+        });
+        inForm(form, "select", c.name, ...pick.map(String));
       });
       rows.append(r);
     });

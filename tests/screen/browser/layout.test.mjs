@@ -70,6 +70,7 @@ test('the adjustment form aligns the bottoms of two fields', async () => {
   await row(list, '小写金额').click({ modifiers: ['Control'] });
   await byName(adjust, 'CommandMore').click();
   await byName(adjust, 'CmdBottom').click();
+  await s.shot('bottom-clicked');
   await until(async () => {
     const a = await placeOf('付款人账号_fkrzh_1');
     const b = await placeOf('小写金额_xxje_1');
