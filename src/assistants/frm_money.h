@@ -3,7 +3,10 @@
 // gridded cells, the amounts in digits and the capital amounts of the active voucher sheet;
 // Enter or Esc close the form, what was written stays.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/forms/user_form.h"
 
@@ -29,8 +32,23 @@ public:
     void TextBox1_KeyDown(vb::ReturnInteger& KeyCode, int16_t Shift);
 
 private:
+    /// What the run that writes the box found of the text it wrote over: its first `characters`
+    /// characters (`bytes` bytes of `text`) are digits and at most one point, `points` of them.
+    struct CheckedPart {
+        const std::string* text;
+        size_t bytes;
+        int32_t characters;
+        int points;
+    };
+    /// Writes `text` into the box, handing `checked` to the run that follows; whether one did.
+    bool write(forms::TextBox& box, const std::string& text, const CheckedPart& checked);
+
     // Whether the person was told that a gridded amount is too small for the amount typed.
     bool toldGridTooSmall_ = false;
+    /// Handed from a run to the nested run its write starts, which need not check that part again.
+    std::optional<CheckedPart> checked_;
+    /// Runs of the change procedure so far, to tell whether a write started one.
+    uint64_t runs_ = 0;
 };
 
 /// The amount form's design values.

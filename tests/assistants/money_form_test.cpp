@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "assistants/frm_money.h"
 #include "core/form_openers.h"
@@ -311,6 +312,44 @@ TEST_F(MoneyTest, ATwelveCellGridTakesTenIntegerDigits) {
     EXPECT_EQ(grid(), "214748364850");
     EXPECT_EQ(v.text("大写金额_dxje_1"), "贰拾壹亿肆仟柒佰肆拾捌万叁仟陆佰肆拾捌元伍角整");
     EXPECT_TRUE(f.user.msgBoxes().empty());
+}
+
+// A paste runs the change procedure nested once for every character that goes; each nested run
+// takes over what the run before it had checked. Whatever is pasted, the box keeps its digits
+// and first point, cut at the end to the grid's places, as working through it place by place does.
+TEST(MoneyForm, PastedTextsKeepTheirDigitsAndFirstPointWithinTheGrid) {
+    const std::vector<std::string> pieces = {"1", "2", "0", "9", ".", "a", "b", " ", "中", "１", "-"};
+    auto kept = [](const std::string& pasted) {
+        std::string text;
+        bool point = false;
+        for (size_t i = 0; i < pasted.size(); ++i) {
+            const char c = pasted[i];
+            if (c >= '0' && c <= '9') text += c;
+            else if (c == '.' && !point) text += c, point = true;
+        }
+        constexpr size_t n = 11;   // the grid's cells
+        for (;;) {
+            const size_t p = text.find('.') == std::string::npos ? 0 : text.find('.') + 1, len = text.size();
+            if (len == 0 || !((p == 0 && len > n - 2) || p > n - 1 || (p > 0 && len - p > 2))) return text;
+            text.pop_back();
+        }
+    };
+    std::mt19937 random(2026);
+    for (int round = 0; round < 60; ++round) {
+        std::string pasted;
+        for (int k = static_cast<int>(random() % 40); k > 0; --k) pasted += pieces[random() % pieces.size()];
+        MoneySheet t;
+        t.addAmounts();
+        std::string shown;
+        t.openFrom("小写金额_xxje_1", [&] {
+            amountBox().userPaste(pasted);
+            shown = amountBox().Text();
+            amountBox().userKeyDown(kEscape);
+        });
+        EXPECT_EQ(shown, kept(pasted)) << pasted;
+        if (shown.find_first_of("0123456789") != std::string::npos)
+            EXPECT_NE(t.v.text("小写金额_xxje_1"), "") << pasted;
+    }
 }
 
 TEST_F(MoneyTest, DesignValues) {

@@ -74,6 +74,7 @@ Field::Field(const FieldState& s) : font_(std::make_shared<ControlFont>(s.font))
 
 void Field::setState(const FieldState& s) {
     text_ = s.text;
+    textLength_ = static_cast<int32_t>(vb::countCodePoints(text_));
     font_->setState(s.font);
     borderStyle_ = s.borderStyle;
     borderColor_ = s.borderColor;
@@ -124,9 +125,11 @@ FieldState Field::state() const {
 void Field::setText(const std::string& text) {
     if (text == text_)
         return;
-    if (!limits::kFieldText.holds(vb::countCodePoints(text)))
+    const size_t length = vb::countCodePoints(text);
+    if (!limits::kFieldText.holds(length))
         invalidValue();
     text_ = text;
+    textLength_ = static_cast<int32_t>(length);
     // Code puts the caret behind the new text.
     selStart_ = TextLength();
     selLength_ = 0;
@@ -185,7 +188,7 @@ int32_t Field::inputLimit() const {
     return maxLength_ > 0 ? std::min(maxLength_, most) : most;
 }
 
-int32_t Field::TextLength() const { return static_cast<int32_t>(vb::countCodePoints(text_)); }
+int32_t Field::TextLength() const { return textLength_; }
 
 void Field::setSelStart(int32_t v) {
     if (v < 0 || v > TextLength())
@@ -226,17 +229,28 @@ int32_t Field::LineCount() const { return static_cast<int32_t>(lines().size()); 
 
 bool Field::takesInput() const { return enabled_ && !locked_; }
 
+// The UTF-8 text is cut and joined as it stands: typing comes here for every character, so a
+// keystroke must cost no more than a pass over the text.
 void Field::replaceSelection(const std::string& text) {
-    std::u32string cps = vb::toCodePoints(text_);
-    const std::u32string in = vb::toCodePoints(text);
-    cps.replace(selStart_, selLength_, in);
-    const std::string changed = vb::fromCodePoints(cps);
-    const int32_t caret = selStart_ + static_cast<int32_t>(in.size());
+    // Typing at the end, the usual case, needs no walk to the caret.
+    const size_t from = selStart_ >= textLength_ ? text_.size() : vb::characterOffset(text_, static_cast<size_t>(selStart_));
+    const size_t to = vb::characterOffset(text_, static_cast<size_t>(selLength_), from);
+    std::string changed;
+    changed.reserve(text_.size() - (to - from) + text.size());
+    changed.append(text_, 0, from).append(text).append(text_, to, std::string::npos);
+    const int32_t typed = static_cast<int32_t>(vb::countCodePoints(text));
+    const int32_t removed = std::min(selLength_, textLength_ - std::min(selStart_, textLength_));
+    // Bytes that are no valid UTF-8 on either side of a join may join into one character; the
+    // length is then counted anew.
+    const bool mayJoin = text.empty() ? to < text_.size() && (static_cast<unsigned char>(text_[to]) & 0xC0) == 0x80
+                                      : !vb::isValidUtf8(text);
+    const int32_t caret = selStart_ + typed;
     selLength_ = 0;
     selStart_ = caret;
     if (changed == text_)
         return;
-    text_ = changed;
+    text_ = std::move(changed);
+    textLength_ = mayJoin ? static_cast<int32_t>(vb::countCodePoints(text_)) : textLength_ + typed - removed;
     raiseEvent("Change");
 }
 

@@ -179,6 +179,8 @@ private:
 
     host::OLEObject* owner_ = nullptr;
     std::string text_;
+    /// Characters of `text_`, kept with it: typing asks for the length at every key.
+    int32_t textLength_ = 0;
     std::shared_ptr<ControlFont> font_;
     int borderStyle_;
     uint32_t borderColor_;

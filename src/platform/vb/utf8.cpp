@@ -1,6 +1,8 @@
 #include "platform/vb/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vb {
 
@@ -104,8 +106,20 @@ size_t characterLength(std::string_view text, size_t i) {
     return len == 0 ? 1 : len;
 }
 
+namespace {
+
+/// Whether the eight bytes at `at` are all ASCII, each one a character of its own.
+bool asciiWord(std::string_view text, size_t at) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return (word & 0x8080808080808080ull) == 0;
+}
+
+} // namespace
+
 size_t characterOffset(std::string_view text, size_t n, size_t from) {
     size_t i = from;
+    while (n >= 8 && i + 8 <= text.size() && asciiWord(text, i)) i += 8, n -= 8;
     for (; n > 0 && i < text.size(); --n) i += characterLength(text, i);
     return std::min(i, text.size());
 }
@@ -126,7 +140,14 @@ bool isValidUtf8(std::string_view text) {
 
 size_t countCodePoints(std::string_view text) {
     size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++n) i += characterLength(text, i);
+    for (size_t i = 0; i < text.size();) {
+        if (i + 8 <= text.size() && asciiWord(text, i)) {
+            i += 8, n += 8;
+            continue;
+        }
+        i += characterLength(text, i);
+        ++n;
+    }
     return n;
 }
 

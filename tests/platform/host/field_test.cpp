@@ -7,6 +7,7 @@
 #include "platform/host/protection.h"
 #include "platform/vb/native_stack.h"
 #include "platform/vb/return_holders.h"
+#include "platform/vb/string_functions.h"
 #include "support/vb_expect.h"
 
 namespace host {
@@ -100,6 +101,33 @@ TEST_F(FieldTest, TypingGoesInAtTheCaretReplacingTheSelection) {
     f->userKeyDown(36);  // Home
     f->userKeyDown(46);  // Delete
     EXPECT_EQ(f->Text(), "01");
+}
+
+// The field keeps its length in characters as it is typed into; it must stay what the text
+// counts, also where deleting brings bytes that are no valid UTF-8 together into one character.
+TEST_F(FieldTest, TextLengthFollowsEveryEdit) {
+    auto f = addField();
+    auto expectLength = [&] { EXPECT_EQ(f->TextLength(), vb::Len(f->Text())) << testing::PrintToString(f->Text()); };
+    f->userType("中文ab");
+    expectLength();
+    f->setSelStart(1);
+    f->setSelLength(2);
+    f->userType("\xF0\x9F\x98\x80");   // one character for two
+    EXPECT_EQ(f->Text(), "中\xF0\x9F\x98\x80" "b");
+    expectLength();
+    f->userPaste("x\xE4");   // a cut sequence is a character of its own
+    expectLength();
+
+    f->setText("\xE4x\xB8\xAD");   // four characters: the two bytes around x belong to no sequence
+    EXPECT_EQ(f->TextLength(), 4);
+    f->setSelStart(1);
+    f->setSelLength(1);
+    f->userKeyDown(46);   // Delete: the bytes join into 中
+    EXPECT_EQ(f->Text(), "中");
+    EXPECT_EQ(f->TextLength(), 1);
+    f->userKeyDown(8);    // Backspace
+    EXPECT_EQ(f->Text(), "");
+    expectLength();
 }
 
 TEST_F(FieldTest, MaxLengthLimitsTypingAndPastingOnly) {
