@@ -99,8 +99,10 @@ TEST_F(NestingTest, CallsNestThousandsDeepOnTheSessionsStack) {
     vb::Variant depth(int32_t{4500});
     vb::runWithStack(vb::kSessionStackBytes, [&] { project.interpreter().call(m, "R", {&depth}); });
     EXPECT_EQ(project.interpreter().moduleVariable(m, "x")->toInteger(), 7);
+    // Beyond: the frame limit, or on a sanitizer's larger frames the stack left, ends it. (Such a
+    // build checks no memory after an exception thrown more than 64 MB deep: keep it shallower.)
     vb::Variant tooDeep(int32_t{50000});
-    vb::runWithStack(vb::kSessionStackBytes, [&] { EXPECT_VB_ERROR(project.interpreter().call(m, "R", {&tooDeep}), 28); });
+    vb::runWithStack(std::size_t{48} << 20, [&] { EXPECT_VB_ERROR(project.interpreter().call(m, "R", {&tooDeep}), 28); });
 }
 
 // On a thread with little stack the limit is the stack that is left, not the frame count.
