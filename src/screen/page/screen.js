@@ -1089,7 +1089,15 @@ function renderDialog(d) {
   const button = (name, caption, onClick) => {
     const b = el("button", "", { type: "button", "data-name": name, "aria-label": caption });
     b.textContent = caption;
-    b.addEventListener("click", onClick);
+    b.addEventListener("click", () => {
+      // The answer is on its way: the dialog goes at once and the keys go back to the field,
+      // so what is typed next follows the answer. A refused answer brings the dialog back.
+      box.replaceChildren();
+      dialogKey = "";
+      document.getElementById("blocker").hidden = !(win && win.modal);
+      placeKeys();
+      onClick();
+    });
     buttons.append(b);
     return b;
   };
@@ -1112,8 +1120,8 @@ function renderDialog(d) {
     const input = el("input", "", { type: "text", "data-name": "Text", "aria-label": d.prompt || "Text" });
     input.value = d.default;
     input.addEventListener("keydown", (ev) => {
-      if (ev.key === "Enter") { ev.preventDefault(); act("input", text(input.value)); }
-      if (ev.key === "Escape") { ev.preventDefault(); act("input-cancel"); }
+      if (ev.key === "Enter") { ev.preventDefault(); buttons.querySelector('[data-name="OK"]').click(); }
+      if (ev.key === "Escape") { ev.preventDefault(); buttons.querySelector('[data-name="Cancel"]').click(); }
     });
     col.append(p, input);
     body.append(col);
@@ -1152,7 +1160,7 @@ function renderDialog(d) {
 function placeKeys() {
   const keys = document.getElementById("keys");
   const target = focusTarget() || (!focus && selected && document.getElementById("selection"));
-  if (!target || (win && win.dialog)) {
+  if (!target || document.getElementById("dialogs").childElementCount) {
     keys.style.left = "-1000px";
     return;
   }
@@ -1225,10 +1233,12 @@ function setupKeys() {
   }, true);
   document.addEventListener("keydown", (e) => {
     if (ownEditor(e.target) || e.isComposing || e.keyCode === 229) return;
-    // A dialog takes its keys as the browser gives them (Enter and Space on its buttons).
-    if ((win && win.dialog) || !document.getElementById("asks").hidden) return;
+    // The window's commands go in the queue behind what was sent before (an answer that is
+    // still on its way, say), so they are taken when the host is free for them.
     if (e.ctrlKey && !e.altKey && (e.key === "s" || e.key === "S")) { e.preventDefault(); save(); return; }
     if (e.altKey && e.key === "F8") { e.preventDefault(); runMacro(); return; }
+    // A dialog takes its keys as the browser gives them (Enter and Space on its buttons).
+    if (e.target instanceof Element && e.target.closest("#dialogs, #asks")) return;
     if (!focus) return cellKey(e);
     if (e.ctrlKey && (e.key === "v" || e.key === "V")) return;  // the paste event follows
     const code = keyCodeOf(e);
