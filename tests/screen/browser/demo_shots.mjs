@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { startServe } from './lib/serve.mjs';
 import { openBrowser } from './lib/browser.mjs';
-import { activateSheet, byName, cellMenu, form, named, typeText } from './lib/page.mjs';
+import { activateSheet, byName, cellMenu, formShown, named, typeText } from './lib/page.mjs';
 
 const [out, settings, filled, password] = process.argv.slice(2);
 if (!password) {
@@ -31,19 +31,19 @@ const web = await openBrowser('demo', { viewport: { width: 1000, height: 640 } }
 try {
   const { page } = web;
   await page.goto(server.url);
-  await page.locator(named('付款人全称_fkrmc_1')).waitFor();
   await activateSheet(page, '电汇凭证');
+  await page.locator(named('付款人全称_fkrmc_1')).waitFor();
   await page.screenshot({ path: path.join(out, 'screen-voucher.png') });
 
   await cellMenu(page, '澜坤银行', '界面设计');
-  const gate = form(page, 'frmPassword');
+  const gate = await formShown(page, 'frmPassword');
   await byName(gate, 'TextBox1').click();
   await typeText(page, password);
   await page.keyboard.press('Enter');
-  const designer = form(page, 'frmModel');
-  await designer.waitFor({ state: 'visible' });
+  const designer = await formShown(page, 'frmModel');
   await byName(designer, 'CmdTxb').click();
   for (const box of ['Xnian', 'fkrmc', 'fkrzh', 'xxje']) await byName(designer, box).click();
+  await page.waitForFunction(() => document.querySelector('[data-name="xxje"]')?.getAttribute('aria-checked') === 'true');
   await page.screenshot({ path: path.join(out, 'screen-designer.png') });
   console.log(`screenshots: ${path.join(out, 'screen-voucher.png')} ${path.join(out, 'screen-designer.png')}`);
 } finally {

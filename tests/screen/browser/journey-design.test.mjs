@@ -53,6 +53,9 @@ test('designing at the screen makes the fields and code the scripted journey mak
   await s.shot('password');
   await page.keyboard.press('Enter');
   const designer = await formShown(page, 'frmModel');
+  // Collapsed, the toolbar shows "栏位增减" and not the pair "新增", "删除" in its place.
+  assert.ok(await byName(designer, 'CmdTxb').isVisible(), '栏位增减 shown');
+  assert.ok(!(await byName(designer, 'CmdAdd').isVisible()), '新增 hidden');
   await byName(designer, 'CmdTxb').click();
   await byName(designer, 'CmdAdd').waitFor();
   for (const box of ['Xnian', 'fkrmc', 'fkrzh', 'skrmc', 'skrzh', 'xxje', 'X11', 'dxje', 'mxje']) {

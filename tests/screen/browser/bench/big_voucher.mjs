@@ -28,6 +28,7 @@ function eventCode(name) {
 export function writeBigVoucher(source, target) {
   const book = JSON.parse(fs.readFileSync(source, 'utf8'));
   const sheet = book.sheets.find((s) => s.name === '电汇凭证');
+  book.activeSheet = sheet.name;
   const module = book.macroModules.find((m) => m.name === sheet.codeName);
   const fieldShapes = () => sheet.shapes.filter((s) => s.type === 'control');
   const original = sheet.shapes.find((s) => s.name === typedField);

@@ -11,7 +11,7 @@ import { makeWorkspace } from '../lib/workspace.mjs';
 import { startServe } from '../lib/serve.mjs';
 import { openBrowser } from '../lib/browser.mjs';
 import { byName, named, shownText, untilShows } from '../lib/page.mjs';
-import { copyField, fieldCount, typedField, writeBigVoucher } from './big_voucher.mjs';
+import { copyField, typedField, writeBigVoucher } from './big_voucher.mjs';
 
 const keystrokes = Number(process.argv[2] ?? 300);
 const warmup = 20;
@@ -70,7 +70,7 @@ try {
   await web.shot('after');
   samples.sort((a, b) => a - b);
   const fmt = (ms) => ms.toFixed(1);
-  console.log(`keystroke in a field of a voucher with ${fields} fields (of ${fieldCount} asked), ${samples.length} keystrokes:`);
+  console.log(`keystroke in a field of a voucher with ${fields} fields, ${samples.length} keystrokes:`);
   console.log(`  median ${fmt(percentile(samples, 50))} ms, p95 ${fmt(percentile(samples, 95))} ms, `
     + `min ${fmt(samples[0])} ms, max ${fmt(samples.at(-1))} ms`);
 } finally {
