@@ -3,6 +3,8 @@
 // workbook: a keystroke should cost the same however many other sheets the workbook holds.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "platform/host/field.h"
 #include "sized_workbooks.h"
 
@@ -36,5 +38,23 @@ void BM_KeystrokeSheets(benchmark::State& state) {
     typeKeystrokes(state, qxbench::voucherSheets(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_KeystrokeSheets)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The first keystroke after opening a workbook: the sheet's code is read then. A workbook opened
+// again in the same process finds it read already.
+void BM_FirstKeystrokeAfterOpen(benchmark::State& state) {
+    qxbench::ScratchFolder folder;
+    const auto path = folder.write(qxbench::voucherFields(static_cast<int>(state.range(0))), "fields.json");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto open = std::make_unique<qxbench::OpenSession>(path, folder.path() / "printouts");
+        host::Field& field = open->field(qxbench::kVoucherSheet, kPayerName);
+        state.ResumeTiming();
+        field.userType("某");
+        state.PauseTiming();
+        open.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstKeystrokeAfterOpen)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/macro/code_module.h"
 #include "platform/macro/compile_error.h"
 #include "platform/macro/operators.h"
+#include "platform/macro/parsed_modules.h"
 #include "platform/macro/parser.h"
 #include "platform/macro/procedure_scan.h"
 #include "platform/macro/syntax.h"
@@ -99,7 +100,7 @@ struct Interpreter::State {
         ModuleState& m = modules[component.get()];
         if (m.component.lock() != component) m = ModuleState{component, UINT64_MAX, nullptr, {}};
         if (m.revision != component->code().revision()) {
-            m.parsed = std::make_shared<const ParsedModule>(parseModule(component->name(), component->code().lines()));
+            m.parsed = parsedModule(component->name(), component->code().lines());
             m.revision = component->code().revision();
             for (const VarDecl& d : m.parsed->variables) {
                 auto [it, added] = m.variables.try_emplace(d.name);

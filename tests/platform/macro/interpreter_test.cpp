@@ -334,4 +334,26 @@ TEST_F(InterpreterTest, DocumentModuleNamesItsSheetsControls) {
     EXPECT_VB_ERROR(call(m, "T"), 424);
 }
 
+// Parsed module texts are shared by the whole process: a module edited by the designer must run
+// its new text, while another project holding the old text keeps running that.
+TEST_F(InterpreterTest, EditedModulesRunTheirNewTextWhileOthersKeepTheirs) {
+    const std::string code = "Public Obj As Object\r\nSub T()\r\nObj.M \"old\"\r\nEnd Sub";
+    auto first = project.addStandardModule("Shared", code);
+    macro::VBProject other;
+    auto second = other.addStandardModule("Shared", code);
+    *project.interpreter().moduleVariable(*first, "Obj") = vb::Variant(std::static_pointer_cast<vb::Object>(obj));
+    *other.interpreter().moduleVariable(*second, "Obj") = vb::Variant(std::static_pointer_cast<vb::Object>(obj));
+    call(*first, "T");
+    other.interpreter().call(*second, "T");
+
+    first->code().DeleteLines(3);
+    first->code().InsertLines(3, "Obj.M \"new\"");
+    first->code().InsertLines(5, "Sub U()\r\nObj.M \"added\"\r\nEnd Sub");
+    call(*first, "T");
+    call(*first, "U");
+    other.interpreter().call(*second, "T");
+    EXPECT_FALSE(other.interpreter().hasProcedure(*second, "U"));
+    EXPECT_EQ(obj->calls, (std::vector<std::string>{"M(\"old\")", "M(\"old\")", "M(\"new\")", "M(\"added\")", "M(\"old\")"}));
+}
+
 } // namespace
