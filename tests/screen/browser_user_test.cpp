@@ -36,6 +36,47 @@ TEST(BrowserUser, AnActionFromThePageDoesWhatTheSameScriptLineDoes) {
     EXPECT_EQ(qxtest::field(page.host.sheet("电汇凭证"), "付款人全称_fkrmc_1").Text(), "北京 ");
 }
 
+/// A transcript with the answers' sources taken off: "(line 7)", "(on the screen)", "(by default)".
+std::vector<std::string> withoutSources(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        for (const char* source : {" (on the screen)", " (by default)"})
+            if (line.ends_with(source)) line.resize(line.size() - std::string(source).size());
+    for (std::string& line : lines)
+        if (const size_t at = line.rfind(" (line "); at != std::string::npos && line.ends_with(")")) line.resize(at);
+    return lines;
+}
+
+TEST(BrowserUser, TheTranscriptReadsAsTheSameScriptsDoes) {
+    const std::vector<std::vector<std::string>> actions = {
+        {"dblclick", "日_Xri_1"},
+        {"in", "frmTest", "click", "CmdAsk"},
+        {"answer", "No"},
+        {"in", "frmTest", "click", "CmdInput"},
+        {"input", "12"},
+        {"in", "frmTest", "click", "CmdPrint"},
+        {"print", "cancel"},
+        {"in", "frmTest", "click", "CmdInner"},
+        {"in", "frmInner", "click", "CmdBack"},
+        {"in", "frmTest", "click", "CmdOk"},
+    };
+    usertest::ScriptFixture script;
+    script.dblClickShowsForm("日_Xri_1");
+    std::string text;
+    for (const auto& words : actions) {
+        for (const auto& w : words) text += w + " ";
+        text += "\n";
+    }
+    script.run(text);
+
+    BrowserFixture page;
+    page.dblClickShowsForm("日_Xri_1");
+    page.serve([&] {
+        for (const auto& words : actions) EXPECT_EQ(page.act(words).status, 200);
+    });
+    EXPECT_EQ(withoutSources(page.transcriptLines()), withoutSources(script.transcriptLines()));
+    EXPECT_THAT(page.transcriptLines(), testing::Contains("  answer No (on the screen)"));
+}
+
 TEST(BrowserUser, AModalFormBlocksTheSheetUntilItCloses) {
     BrowserFixture page;
     page.dblClickShowsForm("日_Xri_1");
