@@ -1,7 +1,8 @@
 // The print journey at the screen: lock the sheets from the cell menu, fill the voucher by
 // clicking into each field and typing (Chinese through the input method), press the print
 // button, confirm the print dialog, keep the voucher, unlock and save with Ctrl+S. The saved
-// workbook and the printout equal those of examples/print-voucher.txt run as a script.
+// workbook, the printout and the transcript equal those of examples/print-voucher.txt run as a
+// script.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -30,9 +31,11 @@ let s;
 after(async () => { await s?.end(); });
 
 test('filling and printing at the screen equals the scripted journey', async () => {
-  s = await openSession('journey-print', 'voucher.json');
+  s = await openSession('journey-print', 'voucher.json', {
+    serveArgs: (ws) => ['--transcript', path.join(ws.root, 'screen.transcript')],
+  });
   const { page, ws } = s;
-  runExample(ws, 'print-voucher.txt');
+  const scripted = runExample(ws, 'print-voucher.txt');
   const [scriptPdf] = ws.pdfs();
   const kept = path.join(ws.root, 'script.pdf');
   fs.renameSync(scriptPdf, kept);
@@ -67,4 +70,13 @@ test('filling and printing at the screen equals the scripted journey', async () 
   assert.equal(fields['电汇凭证!付款人全称_fkrmc_1'].text, '北京某某贸易有限公司');
   const words = assertSamePrintout(browserPdf, kept);
   assert.ok(words.flat().some((w) => w.startsWith('北京某某贸易有限公司@')));
+
+  // The session's transcript tells the same story as the script's, each answer given on the
+  // screen where the script's came from a line (or by default, for an OK-only box).
+  const story = (text) => text.split('\n')
+    .map((l) => l.replace(/ \((on the screen|by default|line \d+)\)$/, '').replace(/printouts\/[^ ]*\.pdf/, 'printouts/PDF'))
+    .filter((l) => !/^(form frmWelcome|saved?:)/.test(l) && l.trim());
+  await s.server.stop();
+  const screen = fs.readFileSync(path.join(ws.root, 'screen.transcript'), 'utf8');
+  assert.deepEqual(story(screen), story(scripted));
 });

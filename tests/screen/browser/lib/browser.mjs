@@ -12,14 +12,18 @@ const chromiumFlags = [
 
 /** The chromium on PATH (or the one QXRVCH_CHROMIUM names), or null. */
 export function findChromium() {
-  if (process.env.QXRVCH_CHROMIUM) return process.env.QXRVCH_CHROMIUM;
+  const runnable = (file) => {
+    try {
+      fs.accessSync(file, fs.constants.X_OK);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  if (process.env.QXRVCH_CHROMIUM) return runnable(process.env.QXRVCH_CHROMIUM) ? process.env.QXRVCH_CHROMIUM : null;
   for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
     for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch { /* not here */ }
+      if (runnable(path.join(dir, name))) return path.join(dir, name);
     }
   }
   return null;

@@ -10,9 +10,10 @@ import { named } from './page.mjs';
 
 /**
  * Serves a copy of examples/WORKBOOK (or '--new-template') and opens it in the browser.
- * `prepare(ws)` runs before the server starts (an administrator password, say).
+ * `prepare(ws)` runs before the server starts (an administrator password, say); `serveArgs`
+ * (or `serveArgs(ws)`) go to `qxrvch serve` (a transcript file, say).
  */
-export async function openSession(testName, workbook, { prepare, browser = true } = {}) {
+export async function openSession(testName, workbook, { prepare, browser = true, serveArgs = [] } = {}) {
   const ws = makeWorkspace(testName);
   let server;
   let web;
@@ -23,7 +24,7 @@ export async function openSession(testName, workbook, { prepare, browser = true 
       target = path.join(ws.root, path.basename(workbook));
       fs.copyFileSync(path.join(examplesDir, workbook), target);
     }
-    server = await startServe(ws, target);
+    server = await startServe(ws, target, { extraArgs: typeof serveArgs === 'function' ? serveArgs(ws) : serveArgs });
     if (browser) {
       web = await openBrowser(testName);
       await web.page.goto(server.url);
