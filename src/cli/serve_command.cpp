@@ -4,7 +4,10 @@
 // open, opens it with xdg-open unless told not to, and ends when the page quits or on Ctrl+C
 // (unsaved changes are asked about in the page first; a second Ctrl+C ends without asking).
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,16 +55,30 @@ std::optional<int> portOf(const std::string& text) {
     return port;
 }
 
-/// Opens the address in the person's browser, when the desktop has a way to.
+/// Opens the address in the person's browser, when the desktop has a way to: xdg-open in a
+/// session of its own, with the signals the server keeps for itself unblocked and its output
+/// away from the address line.
 void openBrowser(const std::string& address) {
-    const pid_t pid = fork();
-    if (pid != 0) return;
-    // The child leaves the terminal's signals to the server.
-    setsid();
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
+    std::string program = "xdg-open", target = address;
+    char* argv[] = {program.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, "xdg-open", &files, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    // No xdg-open: the person opens the printed address.
+    if (failed) return;
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 /// Turns Ctrl+C (and a polite kill) into the page's quit: the first asks about unsaved changes

@@ -50,3 +50,17 @@ set_tests_properties(cli.check.nesting-too-deep PROPERTIES
 add_test(NAME cli.limited-writes
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/limited_writes.sh ${qx_cli} ${qx_examples})
 set_tests_properties(cli.limited-writes PROPERTIES PASS_REGULAR_EXPRESSION "every cut-short write failed cleanly")
+
+# serve: a wrong command line is status 2, a faulty document is reported before anything listens.
+add_test(NAME cli.serve.usage
+  COMMAND sh -c "\"$0\" serve 2>/dev/null; a=$?; \"$0\" serve --new-template \"$1\" 2>/dev/null; b=$?; \"$0\" serve --port 70000 --new-template 2>/dev/null; c=$?; test $a$b$c = 222"
+          ${qx_cli} ${qx_examples}/voucher.json)
+add_test(NAME cli.serve.faulty-document
+  COMMAND sh -c "\"$0\" serve --no-browser --settings \"$2\" \"$1\" 2>&1; test $? -eq 1" ${qx_cli} ${qx_examples}/broken.json
+          ${qx_cli_dir}/serve-settings.json)
+set_tests_properties(cli.serve.faulty-document PROPERTIES
+  PASS_REGULAR_EXPRESSION "broken.json: [$]\\.sheets\\[3\\]\\.name"
+  FAIL_REGULAR_EXPRESSION "QXRVCH serving at")
+add_test(NAME cli.serve.opens-browser
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/cli/serve_opens_browser.sh ${qx_cli} ${qx_examples})
+set_tests_properties(cli.serve.opens-browser PROPERTIES PASS_REGULAR_EXPRESSION "the address line went to xdg-open")
