@@ -3,10 +3,12 @@
 #include "core/qxr_share.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/host/worksheet_function.h"
 #include "platform/vb/conversions.h"
 #include "platform/vb/string_functions.h"
+#include "platform/vb/utf8.h"
 #include "platform/vb/variant.h"
 
 namespace QXRShare {
@@ -17,9 +19,13 @@ namespace {
 // to the even hundredth.
 constexpr double kHalfHundredthLift = 0.00000001;
 
-/// The character `back` places from the end (1 the last) of `s`, which has `length` characters;
-/// a text shorter than that gives its first character.
-std::string fromEnd(const std::string& s, int32_t length, int32_t back) { return vb::Mid(s, std::max(1, length - back + 1), 1); }
+/// The character `back` places from the end (1 the last) of `s`, which has `length` characters,
+/// as Mid gives it; a text shorter than that gives its first character. Every amount written
+/// asks this, so it is read in place.
+std::string_view fromEnd(std::string_view s, int32_t length, int32_t back) {
+    const size_t at = vb::characterOffset(s, static_cast<size_t>(std::max(1, length - back + 1) - 1));
+    return at < s.size() ? s.substr(at, vb::characterLength(s, at)) : std::string_view();
+}
 
 struct Replacement {
     const char* find;
@@ -46,7 +52,8 @@ std::string MoneyToDx(const vb::Variant& M) {
         s.clear();
     else
         s += "元整";
-    for (const Replacement& r : kReplacements) s = vb::Replace(s, r.find, r.with);
+    for (const Replacement& r : kReplacements)
+        if (s.find(r.find) != std::string::npos) s = vb::Replace(s, r.find, r.with);
     return s;
 }
 

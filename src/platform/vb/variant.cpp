@@ -24,11 +24,17 @@ std::optional<double> parseNumber(const std::string& text) {
     while (b < e && isBlank(text[b])) ++b;
     while (e > b && isBlank(text[e - 1])) --e;
     if (b == e) return std::nullopt;
-    std::string core = text.substr(b, e - b);
+    const std::string_view trimmed = std::string_view(text).substr(b, e - b);
+    if (trimmed.find_first_of("xXnN") != std::string_view::npos) return std::nullopt;  // hex, nan, inf
+    // Plain decimal numbers, nearly all of them, are read without copying; from_chars rounds as
+    // strtod does. What it does not take whole (a "+", a number out of range) goes to strtod.
+    double quick = 0;
+    const auto [stop, fault] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), quick);
+    if (fault == std::errc() && stop == trimmed.data() + trimmed.size()) return quick;
+    std::string core(trimmed);
     char* end = nullptr;
     double d = std::strtod(core.c_str(), &end);
     if (end != core.c_str() + core.size()) return std::nullopt;
-    if (core.find_first_of("xXnN") != std::string::npos) return std::nullopt;  // hex, nan, inf
     return d;
 }
 
