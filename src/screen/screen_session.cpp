@@ -153,11 +153,16 @@ std::string ScreenSession::describe() {
         {"workbook", nullptr},
         {"sheet", nullptr},
         {"tabs", json::array()},
-        {"menu", describeMenu(app.CommandBars("cell")->Controls())},
+        {"menu", json::array()},
         {"forms", describeForms(session_.stage().formSets(), pictures_)},
         {"dialog", person_.waitingDialog()},
         {"modal", person_.modalWaiting()},
     };
+    try {
+        if (auto cellMenu = app.CommandBars("cell")) window["menu"] = describeMenu(cellMenu->Controls());
+    } catch (const vb::VbError&) {
+        // A host without the cell menu shows none.
+    }
     if (book) {
         const host::WindowSettings& w = book->window().settings();
         window["workbook"] = {{"name", book->Name()},

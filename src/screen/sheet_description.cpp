@@ -30,6 +30,10 @@ using nlohmann::json;
 constexpr double kMinGridWidth = 960;
 constexpr double kMinGridHeight = 640;
 constexpr double kGridMargin = 200;
+/// The most of a sheet the page lays out: enough for any voucher, and within what a browser
+/// draws on one canvas.
+constexpr int kMostRows = 1000;
+constexpr int kMostColumns = 256;
 
 const char* alignOf(const vb::Variant& value) {
     if (value.type() == vb::VarType::Boolean) return "center";
@@ -154,7 +158,8 @@ json describeSheet(host::Worksheet& sheet, PictureTable& pictures) {
     const print::SnapshotExtent extent = print::snapshotExtent(sheet);
     const double width = std::max(extent.width + kGridMargin, kMinGridWidth);
     const double height = std::max(extent.height + kGridMargin, kMinGridHeight);
-    const host::Area area{1, 1, print::rowReaching(sheet, height), print::columnReaching(sheet, width)};
+    const host::Area area{1, 1, std::min(print::rowReaching(sheet, height), kMostRows),
+                          std::min(print::columnReaching(sheet, width), kMostColumns)};
 
     json columns = json::array(), rows = json::array();
     for (int c = 1; c <= area.right; ++c) columns.push_back(sheet.columnWidthPoints(c));

@@ -65,6 +65,17 @@ TEST(SheetDescription, FieldsCarryWhatTheyShowAndHowTheyTakeInput) {
     EXPECT_TRUE(shapeNamed(d, "隐藏_Xri_2").is_null());
 }
 
+TEST(SheetDescription, ASheetUsedFarDownIsLaidOutOnlyAsFarAsTheBrowserDraws) {
+    usertest::ScriptFixture f;
+    host::Worksheet& sheet = f.host.sheet("说明");
+    sheet.Range("IV65536")->setValue(vb::Variant(std::string("末")));
+    screen::PictureTable pictures;
+    const json d = screen::describeSheet(sheet, pictures);
+    EXPECT_EQ(d["rows"].size(), 1000u);
+    EXPECT_EQ(d["columns"].size(), 256u);
+    EXPECT_TRUE(d["cells"].empty());
+}
+
 TEST(SheetDescription, APasswordFieldShowsItsMaskNotItsText) {
     usertest::ScriptFixture f;
     host::Field& field = qxtest::field(f.host.sheet("电汇凭证"), "日_Xri_1");
