@@ -4,6 +4,7 @@
 // and send it again with one thing changed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import http from 'node:http';
 import { requireHarness } from './lib/harness.mjs';
 import { openSession } from './lib/session.mjs';
@@ -105,6 +106,36 @@ test('the same request unchanged does act (so the refusals above are the checks 
   const r = await send(action);
   assert.ok(r.status >= 200 && r.status < 300, `answered ${r.status}: ${r.text}`);
   assert.equal(await fieldNow(), 'AA');
+});
+
+// The page's own request with words that name a file: the session never takes them from the
+// page, so nothing is read or written there.
+const fileLines = [
+  (f) => ['save', f],
+  (f) => ['open', f],
+  (f) => ['new-template'],
+  (f) => ['file', f],
+];
+
+for (const words of fileLines) {
+  test(`the line "${words('F').join(' ')}" from the page is refused`, async () => {
+    const target = `${s.ws.root}/from-the-page.json`;
+    const body = Buffer.from(JSON.stringify({ words: words(target) }));
+    const r = await send({ ...action, body, headers: { ...action.headers, 'content-length': String(body.length) } });
+    assert.ok(refused(r.status) || (r.status === 200 && /"status":\s*4\d\d/.test(r.text)), `answered ${r.status}: ${r.text.slice(0, 200)}`);
+    assert.ok(!fs.existsSync(target), 'a file was written where the page said');
+    assert.equal(await fieldNow(), 'AA');
+  });
+}
+
+test('paths that climb out of the page are not served', async () => {
+  const cookie = action.headers.cookie;
+  for (const path of ['/../../../../etc/passwd', '/%2e%2e/%2e%2e/etc/passwd', '/api/picture/..%2f..%2fsettings.json',
+    '/api/printout/-1', '/font/..%2f..%2fetc%2fpasswd']) {
+    const r = await send({ path, headers: { cookie } });
+    assert.ok(refused(r.status), `${path}: ${r.status}`);
+    assert.doesNotMatch(String(r.text), /root:|passwordHash|sheetPassword/, `${path} showed a file`);
+  }
 });
 
 test('a page of another site in the same browser cannot drive the session', async () => {
