@@ -98,30 +98,26 @@ Outcome BrowserUser::act(std::vector<user::Word> words) {
 }
 
 Outcome BrowserUser::perform(const user::ScriptLine& line) {
-    try {
+    return carryOut([&] {
         line.verb->perform(stage_, line);
-    } catch (const SessionEnded&) {
-        throw;
-    } catch (const user::LineFault& fault) {
-        return refused(fault.what());
-    } catch (const forms::UserActionRefused& r) {
-        return refused(r.what());
-    } catch (const vb::VbError& e) {
-        showFailure(macro::runTimeErrorPrompt(e), macro::kErrorBoxTitle);
-    } catch (const std::exception& e) {
-        showFailure(e.what(), stage_.application().Caption());
-    }
-    return {};
+        return Outcome{};
+    });
 }
 
 Outcome BrowserUser::command(const std::function<Outcome()>& work) {
     if (std::string why = blockedReason(false); !why.empty()) return refused(why);
+    return carryOut(work);
+}
+
+Outcome BrowserUser::carryOut(const std::function<Outcome()>& work) {
     try {
         return work();
     } catch (const SessionEnded&) {
         throw;
     } catch (const user::LineFault& fault) {
         return refused(fault.what());
+    } catch (const forms::UserActionRefused& r) {
+        return refused(r.what());
     } catch (const vb::VbError& e) {
         showFailure(macro::runTimeErrorPrompt(e), macro::kErrorBoxTitle);
     } catch (const std::exception& e) {

@@ -78,6 +78,9 @@ private:
     void waitFor(Waiting& w);
     Outcome answer(const user::ScriptLine& line);
     Outcome perform(const user::ScriptLine& line);
+    /// Runs `work`: what does not fit is refused (409), a failure of the work is shown as the
+    /// host shows it and the person goes on.
+    Outcome carryOut(const std::function<Outcome()>& work);
     /// Why nothing but an answer or the modal form can be acted on now; empty when anything can.
     std::string blockedReason(bool onModalForm) const;
     /// Shows a failure of the work as the host shows it, and lets the person go on.
