@@ -120,6 +120,9 @@ TEST_P(SettingsFaults, NameThePlaceAndNeverTheSecret) {
     const SettingsFault& f = GetParam();
     Settings s = freshSettings();
     s.sheetPassword = "secretsheetpass";
+    // A drawn marker could be any four letters of a message's own words ("pass", "hash"):
+    // one that no message holds keeps the test from failing by chance.
+    s.successMarker = "zqxj";
     s.adminPasswordHashes = {hashPassword("secret", HashCost::Minimum)};
     Json doc = Json::parse(settingsText(s));
     if (f.value.is_null()) doc.erase(f.member);
