@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/user_form.h"
 #include "platform/print/control_look.h"
@@ -50,6 +53,11 @@ json scrollOf(const print::ListLook& look, PictureTable& pictures) {
     return s;
 }
 
+void choiceOf(const print::ChoiceLook& look, json& j) {
+    j["placed"] = linesOf(look.caption);
+    j["mark"] = boxOf(look.mark);
+}
+
 } // namespace
 
 void describeLook(const forms::Control& c, json& j, PictureTable& pictures) {
@@ -64,6 +72,17 @@ void describeLook(const forms::Control& c, json& j, PictureTable& pictures) {
         const auto& b = static_cast<const forms::CommandButton&>(c);
         j["placed"] = linesOf(print::buttonCaption(b));
         j["pictureBox"] = pictureOf(print::buttonPicture(b));
+        break;
+    }
+    case K::CheckBox: choiceOf(print::choiceLook(static_cast<const forms::CheckBox&>(c)), j); break;
+    case K::OptionButton: choiceOf(print::choiceLook(static_cast<const forms::OptionButton&>(c)), j); break;
+    case K::Frame: {
+        const print::FrameLook look = print::frameLook(static_cast<const forms::Frame&>(c));
+        j["placed"] = linesOf(look.caption);
+        j["captionClip"] = boxOf(look.caption.clip);
+        j["edge"] = boxOf(look.edge);
+        j["gap"] = boxOf(look.gap);
+        j["inside"] = boxOf(look.inside);
         break;
     }
     case K::TextBox: j["placed"] = linesOf(print::textBoxText(static_cast<const forms::TextBox&>(c))); break;

@@ -202,16 +202,17 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
     }
 }
 
-/// The part of the client area the frames around the control let show (null when it sits on
+/// The part of the client area the insides of the frames around the control let show (null when it sits on
 /// the form itself): what the form snapshots clip it to.
 json clipOf(const forms::Control& c) {
     if (!c.container()) return nullptr;
     double left = -1e9, top = -1e9, right = 1e9, bottom = 1e9;
     for (const forms::Frame* f = c.container(); f; f = f->container()) {
-        left = std::max(left, f->clientLeft());
-        top = std::max(top, f->clientTop());
-        right = std::min(right, f->clientLeft() + f->Width());
-        bottom = std::min(bottom, f->clientTop() + f->Height());
+        const double l = f->clientLeft() + f->insideLeft(), t = f->clientTop() + f->insideTop();
+        left = std::max(left, l);
+        top = std::max(top, t);
+        right = std::min(right, l + f->InsideWidth());
+        bottom = std::min(bottom, t + f->InsideHeight());
     }
     return {{"left", left}, {"top", top}, {"width", std::max(0.0, right - left)}, {"height", std::max(0.0, bottom - top)}};
 }

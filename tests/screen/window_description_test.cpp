@@ -186,10 +186,10 @@ TEST(FormDescription, ControlsInAFrameAreClippedToIt) {
             if (c["name"] == name) return c;
         return json();
     };
-    // Places are on the client area, through the frame.
-    EXPECT_EQ(control("Holder")["left"], 90);
-    EXPECT_EQ(control("Holder")["top"], 15);
-    EXPECT_EQ(control("Holder")["clip"], json({{"left", 10}, {"top", 10}, {"width", 100}, {"height", 50}}));
+    // Places are on the client area, through the frame's inside (within its 1.5-point edge).
+    EXPECT_EQ(control("Holder")["left"], 91.5);
+    EXPECT_EQ(control("Holder")["top"], 16.5);
+    EXPECT_EQ(control("Holder")["clip"], json({{"left", 11.5}, {"top", 11.5}, {"width", 97}, {"height", 47}}));
     EXPECT_TRUE(control("Free")["clip"].is_null());
     EXPECT_EQ(control("Free")["lines"], json::array({""}));
 }

@@ -57,8 +57,10 @@ void Control::setHeight(double v) {
     height_ = v;
 }
 
-double Control::clientLeft() const { return left_ + (container_ ? container_->clientLeft() : 0); }
-double Control::clientTop() const { return top_ + (container_ ? container_->clientTop() : 0); }
+double Control::clientLeft() const {
+    return left_ + (container_ ? container_->clientLeft() + container_->insideLeft() : 0);
+}
+double Control::clientTop() const { return top_ + (container_ ? container_->clientTop() + container_->insideTop() : 0); }
 
 void Control::setBackStyle(int v) {
     requireOneOf(v, {0, 1});
@@ -95,11 +97,12 @@ std::string Control::unreachableReason() const {
     }
     // Frames clip what they hold, and the form's edges clip everything.
     double l = clientLeft(), t = clientTop(), r = l + width_, b = t + height_;
-    for (const Control* f = container_; f; f = f->container_) {
-        l = std::max(l, f->clientLeft());
-        t = std::max(t, f->clientTop());
-        r = std::min(r, f->clientLeft() + f->width_);
-        b = std::min(b, f->clientTop() + f->height_);
+    for (const Frame* f = container_; f; f = f->container()) {
+        const double fl = f->clientLeft() + f->insideLeft(), ft = f->clientTop() + f->insideTop();
+        l = std::max(l, fl);
+        t = std::max(t, ft);
+        r = std::min(r, fl + f->InsideWidth());
+        b = std::min(b, ft + f->InsideHeight());
     }
     l = std::max(l, 0.0);
     t = std::max(t, 0.0);

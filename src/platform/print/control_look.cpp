@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/user_form.h"
@@ -30,6 +33,11 @@ constexpr int kPictureCentre = 12;
 constexpr double kMinThumb = 6;
 /// Tree levels step this far in when the tree sets no Indentation of its own.
 constexpr double kTreeIndent = 12;
+/// A frame's caption starts this far from its left edge, its back reaching a little before it.
+constexpr double kFrameCaptionLeft = 8;
+constexpr double kFrameCaptionPad = 2;
+/// The square of a check box and the circle of an option button, and their gap to the caption.
+constexpr double kMarkSide = 9;
 /// A small icon stands this far from its column's left edge and from the text after it.
 constexpr double kIconGap = 1.5;
 
@@ -294,6 +302,43 @@ std::optional<PictureLook> imagePicture(const forms::Image& i) {
 std::optional<PictureLook> formPicture(const forms::UserForm& f) {
     return pictureIn(f.Picture(), {0, 0, f.InsideWidth(), f.InsideHeight()}, f.PictureAlignment(), f.PictureSizeMode());
 }
+
+FrameLook frameLook(const forms::Frame& f) {
+    FrameLook look;
+    const Box box = boxOf(f);
+    const double size = f.Font().size, half = f.captionHeight() / 2;
+    look.edge = {0, half, box.width, std::max(0.0, box.height - half)};
+    look.inside = {f.insideLeft(), f.insideTop(), f.InsideWidth(), f.InsideHeight()};
+    if (f.Caption().empty()) return look;
+    // One line on the top edge, cut off before the right edge's corner.
+    const Box room{kFrameCaptionLeft, 0, std::max(0.0, box.width - 2 * kFrameCaptionLeft), f.captionHeight()};
+    const auto lines = linesOf(f.Caption(), size, room.width, host::WrapMode::SingleLine);
+    look.caption = {placeLines(lines, size, room, 1, 0), room};
+    const double w = lines.empty() ? 0 : std::min(room.width, host::textWidth(lines.front(), size));
+    look.gap = {room.left - kFrameCaptionPad, 0, w + 2 * kFrameCaptionPad, room.height};
+    return look;
+}
+
+namespace {
+
+/// The mark at the left, centred up and down; the caption after it, wrapped to the rest of the
+/// width and centred up and down too.
+ChoiceLook choice(const forms::Control& c, const std::string& caption) {
+    const Box box = boxOf(c);
+    ChoiceLook look;
+    look.mark = {kInner, (box.height - kMarkSide) / 2, kMarkSide, kMarkSide};
+    const double size = c.Font().size, left = look.mark.right() + kInner;
+    const Box room{left, 0, std::max(0.0, box.width - left), box.height};
+    const auto lines = linesOf(caption, size, room.width, host::WrapMode::Wrap);
+    look.caption = {placeLines(lines, size, room, 1, middleTop(room, lines.size(), size)), box};
+    return look;
+}
+
+} // namespace
+
+ChoiceLook choiceLook(const forms::CheckBox& b) { return choice(b, b.Caption()); }
+
+ChoiceLook choiceLook(const forms::OptionButton& o) { return choice(o, o.Caption()); }
 
 ListLook listLook(const forms::Control& c) {
     using K = forms::ControlKind;

@@ -20,10 +20,13 @@ class Picture;
 }
 
 namespace forms {
+class CheckBox;
 class CommandButton;
 class Control;
+class Frame;
 class Image;
 class Label;
+class OptionButton;
 class TextBox;
 class UserForm;
 } // namespace forms
@@ -96,6 +99,22 @@ struct ListLook {
     std::optional<ScrollBarLook> vertical, horizontal;
 };
 
+/// A frame: its edge, whose top line runs through the middle of the caption, the caption on
+/// that line with the gap it cuts into it, and the inside its controls sit in.
+struct FrameLook {
+    Box edge;
+    TextLook caption;
+    /// The part of the edge's top line the caption's back covers; empty without a caption.
+    Box gap;
+    Box inside;
+};
+
+/// A check box or option button: the square or circle of its mark and the caption after it.
+struct ChoiceLook {
+    Box mark;
+    TextLook caption;
+};
+
 /// The title bar of a form: the bar, its caption line and the close box.
 struct TitleBarLook {
     Box bar;
@@ -112,6 +131,9 @@ TextLook textBoxText(const forms::TextBox& box);
 std::optional<PictureLook> imagePicture(const forms::Image& image);
 /// The form's picture on its client area.
 std::optional<PictureLook> formPicture(const forms::UserForm& form);
+FrameLook frameLook(const forms::Frame& frame);
+ChoiceLook choiceLook(const forms::CheckBox& box);
+ChoiceLook choiceLook(const forms::OptionButton& option);
 /// A list box, list view or tree view; empty rows and no bars for other kinds.
 ListLook listLook(const forms::Control& list);
 TitleBarLook titleBar(const forms::UserForm& form);

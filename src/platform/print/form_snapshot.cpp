@@ -41,9 +41,8 @@ constexpr uint32_t kHighlight = 0x8000000D;
 constexpr uint32_t kHighlightText = 0x8000000E;
 constexpr uint32_t kCaptionBar = 0x80000002;
 constexpr uint32_t kCaptionText = 0x80000009;
-/// The square of a drop-down button and the mark of a check box or option button.
+/// The square of a drop-down button.
 constexpr double kButtonSide = 12;
-constexpr double kMarkSide = 9;
 
 enum class VerticalAlign { Top, Middle };
 
@@ -237,20 +236,19 @@ void paintComboBox(cairo_t* cr, const forms::ComboBox& c, const Box& b) {
 }
 
 /// A check box's square or an option button's circle, with its mark, and the caption after it.
-void paintChoice(cairo_t* cr, const forms::Control& c, const std::string& caption, bool value, bool round,
-                 const Box& b) {
+void paintChoice(cairo_t* cr, const forms::Control& c, const ChoiceLook& look, bool value, bool round, const Box& b) {
     paintBack(cr, c, b);
-    const double top = b.top + (b.height - kMarkSide) / 2;
-    const Box mark{b.left + kInner, top, kMarkSide, kMarkSide};
+    const Box mark = moved(look.mark, b);
     fillBox(cr, mark, kWhite);
     if (round) {
+        const double cx = mark.left + mark.width / 2, cy = mark.top + mark.height / 2;
         cairo_set_line_width(cr, kHairline);
         cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-        cairo_arc(cr, mark.left + kMarkSide / 2, top + kMarkSide / 2, kMarkSide / 2 - kHairline / 2, 0, 6.2832);
+        cairo_arc(cr, cx, cy, mark.width / 2 - kHairline / 2, 0, 6.2832);
         cairo_stroke(cr);
         if (value) {
             cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_arc(cr, mark.left + kMarkSide / 2, top + kMarkSide / 2, kMarkSide / 5, 0, 6.2832);
+            cairo_arc(cr, cx, cy, mark.width / 5, 0, 6.2832);
             cairo_fill(cr);
         }
     } else {
@@ -258,31 +256,27 @@ void paintChoice(cairo_t* cr, const forms::Control& c, const std::string& captio
         if (value) {
             cairo_set_source_rgb(cr, 0, 0, 0);
             cairo_set_line_width(cr, 1.5);
-            cairo_move_to(cr, mark.left + 2, top + 4.5);
-            cairo_line_to(cr, mark.left + 4, top + 6.5);
-            cairo_line_to(cr, mark.left + 7, top + 2.5);
+            cairo_move_to(cr, mark.left + 2, mark.top + 4.5);
+            cairo_line_to(cr, mark.left + 4, mark.top + 6.5);
+            cairo_line_to(cr, mark.left + 7, mark.top + 2.5);
             cairo_stroke(cr);
         }
     }
-    const double textLeft = mark.right() + kInner;
-    drawText(cr, caption, {textLeft, b.top, std::max(0.0, b.right() - textLeft), b.height}, c.Font(),
-             oleColorRgb(c.ForeColor()), 1, VerticalAlign::Middle);
+    paintTextLook(cr, look.caption, b, c.Font(), oleColorRgb(c.ForeColor()));
 }
 
+/// The edge with its top line through the caption's middle, and the caption on it.
 void paintFrame(cairo_t* cr, const forms::Frame& c, const Box& b) {
     paintBack(cr, c, b);
-    const double half = c.Font().size / 2;
-    const Box edge{b.left, b.top + half, b.width, std::max(0.0, b.height - half)};
+    const FrameLook look = frameLook(c);
+    const Box edge = moved(look.edge, b);
     if (c.BorderStyle() == 1)
         strokeBox(cr, edge, kBlack);
     else
         paintSpecialEffect(cr, edge, c.SpecialEffect() == 0 ? 3 : c.SpecialEffect());
-    if (c.Caption().empty())
-        return;
-    // The caption interrupts the top line.
-    const double w = host::textWidth(c.Caption(), c.Font().size);
-    fillBox(cr, {b.left + 6, b.top, w + 4, c.Font().size}, oleColorRgb(c.BackColor()));
-    drawTextLine(cr, c.Caption(), b.left + 8, b.top, c.Font().size, oleColorRgb(c.ForeColor()), weightOf(c.Font()));
+    if (look.caption.lines.empty()) return;
+    fillBox(cr, moved(look.gap, b), oleColorRgb(c.BackColor()));
+    paintTextLook(cr, look.caption, b, c.Font(), oleColorRgb(c.ForeColor()));
 }
 
 void paintImage(cairo_t* cr, const forms::Image& c, const Box& b) {
@@ -318,12 +312,12 @@ void paintControl(cairo_t* cr, const forms::Control& c, const Box& b) {
     case K::ComboBox: paintComboBox(cr, static_cast<const forms::ComboBox&>(c), b); break;
     case K::CheckBox: {
         const auto& box = static_cast<const forms::CheckBox&>(c);
-        paintChoice(cr, c, box.Caption(), box.Value(), false, b);
+        paintChoice(cr, c, choiceLook(box), box.Value(), false, b);
         break;
     }
     case K::OptionButton: {
         const auto& option = static_cast<const forms::OptionButton&>(c);
-        paintChoice(cr, c, option.Caption(), option.Value(), true, b);
+        paintChoice(cr, c, choiceLook(option), option.Value(), true, b);
         break;
     }
     case K::Frame: paintFrame(cr, static_cast<const forms::Frame&>(c), b); break;
@@ -343,10 +337,11 @@ bool shows(const forms::Control& c) {
     return true;
 }
 
-/// Clips to the client areas of the frames around the control.
+/// Clips to the insides of the frames around the control.
 void clipToContainers(cairo_t* cr, const forms::Control& c, double originX, double originY) {
     for (const forms::Frame* f = c.container(); f; f = f->container()) {
-        cairo_rectangle(cr, originX + f->clientLeft(), originY + f->clientTop(), f->Width(), f->Height());
+        cairo_rectangle(cr, originX + f->clientLeft() + f->insideLeft(), originY + f->clientTop() + f->insideTop(),
+                        f->InsideWidth(), f->InsideHeight());
         cairo_clip(cr);
     }
 }

@@ -181,6 +181,19 @@ function drawLines(box, lines, size, opts) {
   return null;
 }
 
+/// Lines of a caption at the places the host gives them, each in a layer over the whole control,
+/// cut off outside `clip` (a box in the control) when given.
+function drawPlaced(e, placed, size, clip) {
+  for (const line of placed) {
+    const t = el("div");
+    t.style.cssText = "position:absolute;inset:0";
+    if (clip) t.style.clipPath = `polygon(${clip.left}pt ${clip.top}pt, ${clip.left + clip.width}pt ${clip.top}pt, ` +
+      `${clip.left + clip.width}pt ${clip.top + clip.height}pt, ${clip.left}pt ${clip.top + clip.height}pt)`;
+    drawLines(t, [line.text], size, { left: line.left, top: line.top, width: 0, align: "left" });
+    e.append(t);
+  }
+}
+
 function applyEffect(e, effect, border) {
   e.classList.remove("effect-1", "effect-2", "effect-3", "effect-6");
   e.style.border = "";
@@ -859,12 +872,7 @@ function updateControl(form, e, c) {
     // The caption's lines where the library places them (by TextAlign, over its picture), cut
     // off at the label's edge.
     e.style.overflow = "hidden";
-    for (const line of c.placed) {
-      const t = el("div");
-      t.style.cssText = "position:absolute;inset:0";
-      drawLines(t, [line.text], c.font.size, { left: line.left, top: line.top, width: 0, align: "left" });
-      e.append(t);
-    }
+    drawPlaced(e, c.placed, c.font.size);
     break;
   }
   case "button":
@@ -923,19 +931,28 @@ function updateControl(form, e, c) {
     break;
   }
   case "checkbox": case "option": {
+    // The mark and the caption's lines where the library places them.
     e.setAttribute("aria-checked", String(c.value));
     const mark = el("span", "mark");
+    place(mark, c.mark.left, c.mark.top, c.mark.width, c.mark.height);
     mark.textContent = c.value ? (c.kind === "checkbox" ? "✓" : "●") : "";
-    const t = el("span");
-    t.textContent = c.caption;
-    e.replaceChildren(mark, t);
+    e.replaceChildren(mark);
+    drawPlaced(e, c.placed, c.font.size);
     break;
   }
   case "frame": {
-    let legend = e.querySelector(":scope > .legend");
-    if (!legend) { legend = el("span", "legend"); e.prepend(legend); }
-    legend.textContent = c.caption;
-    legend.hidden = !c.caption;
+    // The edge's top line runs through the caption's middle; the caption's back cuts it.
+    const edge = el("div", "edge");
+    place(edge, c.edge.left, c.edge.top, c.edge.width, c.edge.height);
+    if (c.border) edge.style.border = "1px solid #000";
+    e.replaceChildren(edge);
+    if (c.placed.length) {
+      const gap = el("div", "gap");
+      place(gap, c.gap.left, c.gap.top, c.gap.width, c.gap.height);
+      gap.style.background = c.backColor;
+      e.append(gap);
+      drawPlaced(e, c.placed, c.font.size, c.captionClip);
+    }
     e.style.background = c.back || "transparent";
     break;
   }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/forms/check_box.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
@@ -80,6 +82,9 @@ struct Placement {
     /// Where the ink's centre must be across, in client points; up and down too when set.
     double centreX;
     std::optional<double> centreY;
+    /// Where to look for the ink, in client points; the control's box within its 3-D edge when
+    /// unset.
+    std::optional<print::Box> inkArea{};
 };
 
 class CaptionPlacement : public testing::TestWithParam<Placement> {};
@@ -90,10 +95,14 @@ TEST_P(CaptionPlacement, TheInkStandsWhereTheLibraryPutsIt) {
     const auto p = draw(form, c.name);
     const auto& b = c.control;
     // Inside the three-dimensional edge, whose dark ring would count as ink.
-    const Ink ink = inkIn(*p, px(b.left) + 3, py(b.top) + 3, px(b.left + b.width) - 3, py(b.top + b.height) - 3);
+    const print::Box a = c.inkArea.value_or(print::Box{b.left, b.top, b.width, b.height});
+    const int in = c.inkArea ? 0 : 3;
+    const Ink ink = inkIn(*p, px(a.left) + in, py(a.top) + in, px(a.right()) - in, py(a.bottom()) - in);
     ASSERT_TRUE(ink.any());
     EXPECT_NEAR(ink.centreX(), (1.5 + c.centreX) / 0.75, 2.0);
-    if (c.centreY) EXPECT_NEAR(ink.centreY(), (17.25 + *c.centreY) / 0.75, 2.0);
+    if (c.centreY) {
+        EXPECT_NEAR(ink.centreY(), (17.25 + *c.centreY) / 0.75, 2.0);
+    }
 }
 
 forms::ControlDesign pictureButton(int textAlign) {
@@ -113,6 +122,17 @@ forms::ControlDesign label(int textAlign, const char* caption) {
             .caption = caption, .textAlign = textAlign};
 }
 
+forms::ControlDesign frame(const char* caption) {
+    return {.kind = ControlKind::Frame, .name = "Frame1", .left = 9, .top = 9, .width = 90, .height = 40,
+            .caption = caption, .font = forms::Font{.size = 9}};
+}
+
+forms::ControlDesign choice(ControlKind kind, const char* caption, double width, double height) {
+    return {.kind = kind, .name = "Choice1", .left = 9, .top = 9, .width = width, .height = height,
+            .caption = caption, .font = forms::Font{.size = 10.5}};
+}
+
+// A choice's caption starts 13 points in: after the 2-point margin, the 9-point mark and 2 more.
 INSTANTIATE_TEST_SUITE_P(
     Table, CaptionPlacement,
     testing::Values(
@@ -120,7 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"text_box_centred", textBox(2, "16"), 9 + 57, std::nullopt},
         Placement{"text_box_right", textBox(3, "16"), 9 + 114 - 2 - 7.5, std::nullopt},
         Placement{"label_centred", label(2, "序号"), 9 + 45, std::nullopt},
-        Placement{"label_left", label(1, "序号"), 9 + 2 + 9, std::nullopt}),
+        Placement{"label_left", label(1, "序号"), 9 + 2 + 9, std::nullopt},
+        // On the top edge, 8 points in, its middle on the edge's line.
+        Placement{"frame_caption", frame("级别"), 9 + 8 + 9, 9 + 4.5, print::Box{9, 9, 90, 10}},
+        Placement{"check_box", choice(ControlKind::CheckBox, "付款人全称", 84, 18), 9 + 13 + 26.25, 9 + 9,
+                  print::Box{9 + 12, 9, 72, 18}},
+        Placement{"option_button", choice(ControlKind::OptionButton, "追加", 48, 16), 9 + 13 + 10.5, 9 + 8,
+                  print::Box{9 + 12, 9, 36, 16}},
+        // Four characters a line in the 47 points after the mark: two lines centred up and down.
+        Placement{"check_box_wrapped", choice(ControlKind::CheckBox, "小写金额小写金额", 60, 36), 9 + 13 + 21, 9 + 18,
+                  print::Box{9 + 12, 9, 48, 36}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlLookTest, ALabelWithoutWordWrapDrawsOneLineClippedAtItsEdge) {
@@ -143,6 +172,62 @@ TEST(ControlLookTest, ALabelWithoutWordWrapDrawsOneLineClippedAtItsEdge) {
         EXPECT_TRUE(first.any());
         EXPECT_GE(first.right - first.left, c.wordWrap ? 20 : 30) << "the whole text on the first line";
     }
+}
+
+// --- frames --------------------------------------------------------------------------------------
+
+TEST(ControlLookTest, AFramesControlsStandInItsInsideAndAreClippedToIt) {
+    // A red label larger than the frame, at the inside's corner: its red starts at the inside's
+    // corner and ends at the inside's right edge.
+    struct Case {
+        const char* name;
+        const char* caption;
+        int borderStyle;
+        double size;
+        double insideLeft, insideTop;
+    };
+    for (const Case c : {Case{"etched_captioned", "级别", 0, 9, 1.5, 6}, Case{"etched_bare", "", 0, 9, 1.5, 1.5},
+                         Case{"single_captioned", "级别", 1, 12, 0.75, 6.75}}) {
+        SCOPED_TRACE(c.name);
+        forms::FormDesign d = oneControl({.kind = ControlKind::Frame, .name = "Frame1", .left = 9, .top = 9,
+                                          .width = 60, .height = 60, .caption = c.caption,
+                                          .font = forms::Font{.size = c.size}, .borderStyle = c.borderStyle});
+        d.controls.push_back({.kind = ControlKind::Label, .name = "Inside", .left = 0, .top = 0, .width = 100,
+                              .height = 100, .container = "Frame1", .backColor = 0x0000FF, .backStyle = 1});
+        forms::UserForm form(d);
+        const auto look = print::frameLook(form.frame("Frame1"));
+        EXPECT_DOUBLE_EQ(look.inside.left, c.insideLeft);
+        EXPECT_DOUBLE_EQ(look.inside.top, c.insideTop);
+        EXPECT_DOUBLE_EQ(form.label("Inside").clientTop(), 9 + c.insideTop);
+        const auto p = draw(form, c.name);
+        constexpr uint32_t kRed = 0xFF0000FFu;
+        const int left = px(9 + c.insideLeft), top = py(9 + c.insideTop);
+        const int right = px(9 + 60 - c.insideLeft), bottom = py(9 + 60 - c.insideLeft);
+        EXPECT_EQ(p->pixel(left, top), kRed) << "the inside's corner";
+        EXPECT_NE(p->pixel(left - 1, top + 2), kRed) << "left of the inside";
+        EXPECT_NE(p->pixel(left + 2, top - 1), kRed) << "above the inside";
+        EXPECT_EQ(p->pixel(right - 1, bottom - 1), kRed) << "the inside's far corner";
+        EXPECT_NE(p->pixel(right, bottom - 2), kRed) << "clipped at the inside's right";
+        EXPECT_NE(p->pixel(right - 2, bottom), kRed) << "clipped at the inside's bottom";
+    }
+}
+
+TEST(ControlLookTest, ALevelFramesCaptionStandsWholeAboveItsList) {
+    // The step frame: a 9-point caption over a list 6.01 points down its inside.
+    forms::FormDesign d = oneControl({.kind = ControlKind::Frame, .name = "Frame4", .left = 9, .top = 9,
+                                      .width = 42.01, .height = 108, .caption = "级别", .font = forms::Font{.size = 9}},
+                                     60, 130);
+    d.controls.push_back({.kind = ControlKind::ListBox, .name = "ListBox2", .left = 8.25, .top = 6.01,
+                          .width = 21.74, .height = 88.61, .container = "Frame4"});
+    forms::UserForm form(d);
+    const double listTop = form.listBox("ListBox2").clientTop();
+    EXPECT_GT(listTop, 9 + 9) << "below the caption";
+    const auto p = draw(form, "level_frame");
+    // Everything dark from the frame's top down to the list is the caption: two whole glyphs.
+    const Ink caption = inkIn(*p, px(9), py(9), px(9 + 42), py(listTop));
+    ASSERT_TRUE(caption.any());
+    EXPECT_GE((caption.bottom - caption.top + 1) * 0.75, 7) << "not cut off by the list";
+    EXPECT_NEAR(caption.centreX(), (1.5 + 9 + 8 + 9) / 0.75, 2.0);
 }
 
 // --- list views --------------------------------------------------------------------------------
