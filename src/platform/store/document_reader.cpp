@@ -104,7 +104,7 @@ template <class Key, class Read>
 void readKeyed(const JsonNode& node, Key parseKey, Read read) {
     JsonObject checked(node);
     for (auto it = node.value().begin(); it != node.value().end(); ++it) {
-        JsonNode member(it.value(), memberPath(node.path(), it.key()));
+        JsonNode member = checked.node().member(it.value(), it.key());
         read(parseKey(member, it.key()), member);
     }
 }

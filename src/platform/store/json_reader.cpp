@@ -219,13 +219,39 @@ std::string memberPath(const std::string& path, std::string_view key) {
     return path + "[" + vb::quoted(written.substr(1, written.size() - 2)) + "]";
 }
 
-JsonNode::JsonNode(const Json& value, std::string path) : value_(&value), path_(std::move(path)) {}
+JsonNode::JsonNode(const Json& value, std::string path)
+    : value_(&value), base_(std::make_shared<const std::string>(std::move(path))) {}
 
-void JsonNode::expected(std::string_view what) const {
-    throw FormatError(path_, "expected " + std::string(what) + ", found " + describeJsonType(*value_));
+JsonNode::JsonNode(const Json& value, std::shared_ptr<const std::string> base, Place place, std::string_view key,
+                   std::size_t index)
+    : value_(&value), base_(std::move(base)), place_(place), key_(key), index_(index) {}
+
+std::string JsonNode::path() const {
+    switch (place_) {
+    case Place::Member: return memberPath(*base_, key_);
+    case Place::Item: return *base_ + "[" + std::to_string(index_) + "]";
+    case Place::Whole: break;
+    }
+    return *base_;
 }
 
-void JsonNode::fail(std::string_view problem) const { throw FormatError(path_, std::string(problem)); }
+std::shared_ptr<const std::string> JsonNode::anchor() const {
+    return place_ == Place::Whole ? base_ : std::make_shared<const std::string>(path());
+}
+
+JsonNode JsonNode::member(const Json& value, std::string_view key) const {
+    return JsonNode(value, anchor(), Place::Member, key, 0);
+}
+
+JsonNode JsonNode::item(const Json& value, std::size_t index) const {
+    return JsonNode(value, anchor(), Place::Item, {}, index);
+}
+
+void JsonNode::expected(std::string_view what) const {
+    throw FormatError(path(), "expected " + std::string(what) + ", found " + describeJsonType(*value_));
+}
+
+void JsonNode::fail(std::string_view problem) const { throw FormatError(path(), std::string(problem)); }
 
 std::string JsonNode::text() const {
     if (!value_->is_string()) expected("a text");
@@ -273,13 +299,14 @@ std::vector<JsonNode> JsonNode::items() const {
     if (!value_->is_array()) expected("a list");
     std::vector<JsonNode> out;
     out.reserve(value_->size());
-    for (std::size_t i = 0; i < value_->size(); ++i)
-        out.emplace_back((*value_)[i], path_ + "[" + std::to_string(i) + "]");
+    const std::shared_ptr<const std::string> base = anchor();
+    for (std::size_t i = 0; i < value_->size(); ++i) out.push_back(JsonNode((*value_)[i], base, Place::Item, {}, i));
     return out;
 }
 
-JsonObject::JsonObject(const JsonNode& node) : node_(node) {
+JsonObject::JsonObject(const JsonNode& node) : node_(node.value(), node.path()) {
     if (!node.value().is_object()) node.expected("an object");
+    asked_.reserve(node.value().size());
 }
 
 bool JsonObject::has(std::string_view key) const { return node_.value().contains(key); }
@@ -288,14 +315,14 @@ JsonNode JsonObject::required(std::string_view key) {
     asked_.emplace_back(key);
     auto it = node_.value().find(key);
     if (it == node_.value().end()) node_.fail("missing member \"" + std::string(key) + "\"");
-    return JsonNode(*it, memberPath(node_.path(), key));
+    return node_.member(*it, it.key());
 }
 
 std::optional<JsonNode> JsonObject::optional(std::string_view key) {
     asked_.emplace_back(key);
     auto it = node_.value().find(key);
     if (it == node_.value().end()) return std::nullopt;
-    return JsonNode(*it, memberPath(node_.path(), key));
+    return node_.member(*it, it.key());
 }
 
 void JsonObject::finish() const {

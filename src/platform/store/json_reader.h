@@ -4,6 +4,7 @@
 // where it is and what was expected there.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +24,20 @@ Json parseJson(std::string_view text);
 /// The same value `JsonNode::describe` would call it ("a text", "a number", "a list" ...).
 std::string describeJsonType(const Json& value);
 
-/// One value of a document with its path.
+/// One value of a document with its path. A member or item keeps its parent's path and its
+/// own key or index, and writes out its whole path only when a fault names it: a document has
+/// a value for every property of every field.
 class JsonNode {
 public:
     JsonNode(const Json& value, std::string path);
 
     const Json& value() const noexcept { return *value_; }
-    const std::string& path() const noexcept { return path_; }
+    std::string path() const;
+    /// The member `key` of this object, `value` its value; `key` must live as long as the node
+    /// (the document's own key does).
+    JsonNode member(const Json& value, std::string_view key) const;
+    /// Item `index` of this list.
+    JsonNode item(const Json& value, std::size_t index) const;
 
     std::string text() const;
     /// A text of at least `minLength` and at most `maxLength` characters (code points).
@@ -47,8 +55,16 @@ public:
     [[noreturn]] void fail(std::string_view problem) const;
 
 private:
+    enum class Place { Whole, Member, Item };
+    JsonNode(const Json& value, std::shared_ptr<const std::string> base, Place place, std::string_view key, std::size_t index);
+    /// The path of this node as a shared text, for its children to start from.
+    std::shared_ptr<const std::string> anchor() const;
+
     const Json* value_;
-    std::string path_;
+    std::shared_ptr<const std::string> base_;  ///< the whole path, or the parent's
+    Place place_ = Place::Whole;
+    std::string_view key_;
+    std::size_t index_ = 0;
 };
 
 /// The members of one object, read by name. `finish` refuses a member nobody asked for, so
