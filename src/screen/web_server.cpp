@@ -109,6 +109,18 @@ struct WebServer::Impl {
 
 void WebServer::Impl::routes() {
     server.set_payload_max_length(kLargestUpload);
+    // What fails while a request is answered (a print job's file gone, a full disk for an
+    // upload) is said, not left as an empty 500.
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr failure) {
+        std::string why = "the request failed";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            why = e.what();
+        } catch (...) {
+        }
+        sendText(res, 500, why);
+    });
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         RequestFacts facts;
         facts.method = req.method;

@@ -195,5 +195,34 @@ TEST_F(ScreenSessionTest, TheServerAnswersOnlyItsOwnPage) {
     server.stop();
 }
 
+TEST_F(ScreenSessionTest, APrintJobsPdfCanBeOpenedFromThePageByItsNumber) {
+    screen::WebServer server(*screen, 0);
+    server.start();
+    const std::string address = server.address();
+    const std::string token = address.substr(address.find("token=") + 6);
+    const httplib::Headers ours = {{"Cookie", "qxrvch_token=" + token}};
+    serve([&] {
+        act({"activate", "电汇凭证"});
+        act({"shape", "打印"});
+        act({"answer", "Yes"});  // print although the check found empty fields
+        json printed = json::parse(act({"print", "ok"}).window);
+        ASSERT_EQ(printed["printouts"].size(), 1u);
+        EXPECT_TRUE(printed["printouts"][0]["name"].get<std::string>().ends_with(".pdf"));
+        act({"answer", "Cancel"});  // keep what was typed
+
+        httplib::Client client("127.0.0.1", server.port());
+        auto pdf = client.Get("/api/printout/0", ours);
+        ASSERT_EQ(pdf->status, 200);
+        EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
+        EXPECT_TRUE(pdf->body.starts_with("%PDF"));
+        // A job whose file has gone says so.
+        fs::remove(*screen->printout(0));
+        auto gone = client.Get("/api/printout/0", ours);
+        EXPECT_EQ(gone->status, 500);
+        EXPECT_FALSE(gone->body.empty());
+    });
+    server.stop();
+}
+
 } // namespace
 } // namespace screentest
