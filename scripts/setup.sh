@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the printouts need, and the browser
-# tests' npm package, when missing.
+# tests' npm package, when missing; clang with its sanitizer and libFuzzer runtimes (and llvm's
+# symbolizer) for the checking builds.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libcpp-httplib-dev libfontconfig-dev
   cups-daemon cups-client cups-filters
   chromium
+  clang libclang-rt-14-dev llvm-14
 )
 # The browser tests run on Node.js; a machine that has its own keeps it.
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then

@@ -54,8 +54,8 @@ void SetDocInfo() {
         {"Title", "澜坤银行填单软件"},
         {"Comments", ""},
     };
-    for (const auto& [name, value] : properties)
-        onError([&] { thisWorkbook(use(app)).BuiltinDocumentProperties(name)->setValue(value); });
+    for (const auto& property : properties)
+        onError([&] { thisWorkbook(use(app)).BuiltinDocumentProperties(property.first)->setValue(property.second); });
 }
 
 } // namespace QXRShare

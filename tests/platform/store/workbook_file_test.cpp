@@ -318,14 +318,16 @@ TEST_F(WorkbookFile, AnObjectInACellIsRefusedWithItsPlace) {
     auto book = storetest::buildSampleWorkbook(*app, "object.json");
     saveWorkbook(*book, dir / "object.json");
     std::string before = qxtest::fileText(dir / "object.json");
+    // The cell holds its own workbook: a cycle that only the test itself may break.
     sheetOf(*book, "参数管理")->grid().setValue(2, 3, vb::Variant(std::static_pointer_cast<vb::Object>(book)));
     try {
         saveWorkbook(*book, dir / "object.json");
-        FAIL();
+        ADD_FAILURE() << "a workbook in a cell was saved";
     } catch (const FormatError& e) {
         EXPECT_EQ(e.place(), "$.sheets[1].cells.C2.value");
     }
     EXPECT_EQ(qxtest::fileText(dir / "object.json"), before);
+    sheetOf(*book, "参数管理")->grid().setValue(2, 3, vb::Variant());
 }
 
 // examples/sample.json is this sample as the store writes it; QXRVCH_UPDATE_SAMPLES=1 rewrites it.
