@@ -40,4 +40,5 @@ for t in "${targets[@]}"; do
     tail -n 60 "$out/logs/$t.log"
   fi
 done
+echo "fuzz: $((${#targets[@]} - ${#failed[@]})) passed, ${#failed[@]} failed"
 ((${#failed[@]} == 0))
