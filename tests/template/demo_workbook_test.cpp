@@ -60,11 +60,14 @@ struct ExampleRun {
     }();
     std::ostringstream transcript;
 
+    /// The run's session. It goes after `opened`: the workbook's macros hold the library's
+    /// objects, so no workbook may outlive the library that the session loads.
+    std::unique_ptr<user::Session> session;
     /// The workbook the script opened last, kept after the script closed it.
     std::shared_ptr<host::Workbook> opened;
 
-    std::unique_ptr<user::Session> run(const std::string& example, user::Strictness strictness) {
-        auto session = std::make_unique<user::Session>(settings);
+    user::Session* run(const std::string& example, user::Strictness strictness) {
+        session = std::make_unique<user::Session>(settings);
         session->stage().hooks().newTemplate = [](host::Application& app) {
             voucher_template::buildStarterWorkbook(app);
         };
@@ -81,7 +84,7 @@ struct ExampleRun {
         }
         user::Transcript out(transcript);
         session->run(user::parseScript(script, example), out, strictness);
-        return session;
+        return session.get();
     }
     std::vector<fs::path> printouts() const {
         std::vector<fs::path> pdfs;
