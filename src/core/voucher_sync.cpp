@@ -10,6 +10,7 @@
 #include "platform/vb/conversions.h"
 #include "platform/vb/format.h"
 #include "platform/vb/string_functions.h"
+#include "platform/vb/utf8.h"
 
 namespace {
 
@@ -29,12 +30,18 @@ std::string withoutCharAt(const std::string& text, int32_t position) {
 /// Keeps a detail amount to digits and at most one point. Every removal writes the
 /// field, whose change procedure runs this handler again on the shorter text; those nested runs
 /// catch the characters that moved into positions this run has already passed.
+// The text is read place by place as it stands; it changes only through this run's writes, so
+// the place is found anew after a write rather than walked to from the start for every place.
 void cleanAmount(host::Field& field) {
     const int32_t n = vb::Len(field.Text());
     int points = 0;
+    size_t at = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const std::string c = vb::Mid(field.Text(), i, 1);
-        if (c.empty()) continue;
+        const std::string& text = field.Text();
+        if (at >= text.size()) continue;
+        const std::string c = text.substr(at, vb::characterLength(text, at));
+        at += c.size();
+        bool wrote = true;
         if (c == ".") {
             ++points;
             if (i == 1)
@@ -42,9 +49,14 @@ void cleanAmount(host::Field& field) {
             else if (points > 1)
                 // A later point goes alone, so what was typed after it stays.
                 field.setText(withoutCharAt(field.Text(), i));
+            else
+                wrote = false;
         } else if (!isDigit(c)) {
             field.setText(vb::Replace(field.Text(), c, ""));
+        } else {
+            wrote = false;
         }
+        if (wrote) at = vb::characterOffset(field.Text(), static_cast<size_t>(i));
     }
 }
 
