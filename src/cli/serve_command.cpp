@@ -15,6 +15,10 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "cli/commands.h"
@@ -82,28 +86,69 @@ void openBrowser(const std::string& address) {
 }
 
 /// Turns Ctrl+C (and a polite kill) into the page's quit: the first asks about unsaved changes
-/// through the page, the next ends the session at once.
-void watchSignals(screen::ScreenSession& session, sigset_t signals) {
-    std::thread([&session, signals] {
-        int count = 0;
-        while (true) {
-            int signal = 0;
-            if (sigwait(&signals, &signal) != 0) continue;
-            if (++count == 1) {
-                std::fprintf(stderr, "qxrvch serve: ending (press Ctrl+C again to end without saving)\n");
-                std::thread([&session] {
-                    auto reply = session.mailbox().submit([&session] { return session.quit(); });
-                    // A modal form or a dialog still waits: the person finishes it in the page first.
-                    if (reply && reply->outcome.status != 200)
-                        std::fprintf(stderr, "qxrvch serve: not ending yet: %s\n", reply->outcome.message.c_str());
-                }).detach();
-            } else {
-                session.mailbox().close();
-                return;
+/// through the page, the next ends the session at once. The threads that do it outlive the
+/// session only as far as a signal may come late: they reach the session through a shared
+/// state that the watch takes away before the session goes.
+class SignalWatch {
+public:
+    SignalWatch(screen::ScreenSession& session, sigset_t signals) : state_(std::make_shared<State>()) {
+        state_->session = &session;
+        std::thread([state = state_, signals] {
+            int count = 0;
+            while (true) {
+                int signal = 0;
+                if (sigwait(&signals, &signal) != 0) continue;
+                if (++count == 1) {
+                    std::fprintf(stderr, "qxrvch serve: ending (press Ctrl+C again to end without saving)\n");
+                    std::thread([state] {
+                        state->with([](screen::ScreenSession& session) {
+                            auto reply = session.mailbox().submit([&session] { return session.quit(); });
+                            // A modal form or a dialog still waits: the person finishes it in the page.
+                            if (reply && reply->outcome.status != 200)
+                                std::fprintf(stderr, "qxrvch serve: not ending yet: %s\n", reply->outcome.message.c_str());
+                        });
+                    }).detach();
+                } else {
+                    state->with([](screen::ScreenSession& session) { session.mailbox().close(); });
+                }
             }
+        }).detach();
+    }
+    /// Lets the session go: whatever a signal started is finished first.
+    ~SignalWatch() {
+        std::unique_lock lock(state_->mutex);
+        // A quit still waiting for the host is let go.
+        if (state_->session) state_->session->mailbox().close();
+        state_->session = nullptr;
+        state_->idle.wait(lock, [this] { return state_->users == 0; });
+    }
+    SignalWatch(const SignalWatch&) = delete;
+    SignalWatch& operator=(const SignalWatch&) = delete;
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable idle;
+        screen::ScreenSession* session = nullptr;
+        int users = 0;
+
+        /// Runs `f` on the session while it is there.
+        void with(const std::function<void(screen::ScreenSession&)>& f) {
+            screen::ScreenSession* s = nullptr;
+            {
+                std::lock_guard lock(mutex);
+                if (!session) return;
+                s = session;
+                ++users;
+            }
+            f(*s);
+            std::lock_guard lock(mutex);
+            --users;
+            idle.notify_all();
         }
-    }).detach();
-}
+    };
+    std::shared_ptr<State> state_;
+};
 
 } // namespace
 
@@ -163,7 +208,7 @@ int runServe(const Args& args) {
         std::printf("QXRVCH serving at %s\n", server.address().c_str());
         std::fflush(stdout);
         if (serve.browser) openBrowser(server.address());
-        watchSignals(screenSession, signals);
+        SignalWatch signalWatch(screenSession, signals);
 
         // The add-in's thread, with a stack for the deepest nesting the runtime allows.
         vb::runWithStack(vb::kSessionStackBytes, [&] {
@@ -172,6 +217,7 @@ int runServe(const Args& args) {
                 else stage.openWorkbook(serve.workbook);
             });
         });
+        // A quit a signal asked for and still waiting on the mailbox is let go here.
         screenSession.mailbox().close();
         server.stop();
         if (transcript.failed()) return fail(transcript.failure());
