@@ -66,14 +66,16 @@ Json sheetJson(const SheetDocument& sheet, const std::string& path) {
     out["codeName"] = sheet.codeName;
     out["visible"] = enumName(static_cast<int>(sheet.visible), sheetVisibilityNames());
     out["standardWidth"] = sheet.standardWidth;
-    Json& widths = out["columnWidths"] = Json::object();
+    Json widths = Json::object();
     for (const auto& [column, width] : sheet.columnWidths) appendMember(widths, host::columnLetters(column), width);
-    Json& heights = out["rowHeights"] = Json::object();
+    out["columnWidths"] = std::move(widths);
+    Json heights = Json::object();
     for (const auto& [row, height] : sheet.rowHeights) appendMember(heights, rowKey(row), height);
+    out["rowHeights"] = std::move(heights);
     out["sheetFormat"] = writeChangedMembers(sheet.sheetFormat, host::CellFormat{}, cellFormatMembers());
     out["columnFormats"] = formatsJson(sheet.columnFormats, host::columnLetters);
     out["rowFormats"] = formatsJson(sheet.rowFormats, rowKey);
-    Json& cells = out["cells"] = Json::object();
+    Json cells = Json::object();
     for (const auto& [key, cell] : sheet.cells) {
         std::string address = host::formatArea({key.row, key.column, key.row, key.column}, host::AddressForm::Relative);
         Json entry = Json::object();
@@ -83,6 +85,7 @@ Json sheetJson(const SheetDocument& sheet, const std::string& path) {
         for (auto it = format.begin(); it != format.end(); ++it) entry[it.key()] = it.value();
         appendMember(cells, std::move(address), std::move(entry));
     }
+    out["cells"] = std::move(cells);
     out["view"] = writeMembers(sheet.view, sheetViewMembers());
     out["pageSetup"] = writeMembers(sheet.pageSetup, pageSetupMembers());
     out["protection"] = writeMembers(sheet.protection, protectionMembers());

@@ -49,6 +49,27 @@ TEST(Json, AMemberGivenTwiceIsAFaultAtItsPath) {
     EXPECT_NO_THROW(parseJson(R"({"a": {"k": 1}, "b": {"k": 2}, "c": [{"k": 1}, {"k": 2}]})"));
 }
 
+// An object of many members (a sheet's cells) is read without searching all earlier members
+// for each new one; a member given twice is still found, early or late, and members keep the
+// order they were written in.
+TEST(Json, ManyMembersKeepTheirOrderAndATwiceGivenOneIsFound) {
+    std::string cells;
+    for (int i = 1; i <= 40; ++i) cells += (i > 1 ? ", " : "") + std::string("\"A") + std::to_string(i) + "\": " + std::to_string(i);
+    const Json doc = parseJson("{\"cells\": {" + cells + "}}");
+    ASSERT_EQ(doc["cells"].size(), 40u);
+    EXPECT_EQ(doc["cells"].begin().key(), "A1");
+    EXPECT_EQ((--doc["cells"].end()).key(), "A40");
+    EXPECT_EQ(doc["cells"]["A17"], 17);
+    for (const char* twice : {"A3", "A39"}) {
+        try {
+            parseJson("{\"cells\": {" + cells + ", \"" + twice + "\": 0}}");
+            FAIL() << twice;
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("$.cells.") + twice + ": the member is given twice");
+        }
+    }
+}
+
 TEST(JsonNode, WrongTypesNameThePathAndTheKindFound) {
     Json doc = parseJson(R"({"sheets": [{"name": "a"}, {"name": 5, "font": {"size": "x"}}]})");
     JsonObject root(JsonNode(doc, "$"));
