@@ -1,5 +1,7 @@
 #include "screen/control_look_json.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/forms/check_box.h"
@@ -8,6 +10,9 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/list_columns.h"
+#include "platform/forms/scrolling.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/user_form.h"
@@ -87,7 +92,12 @@ void describeLook(const forms::Control& c, json& j, PictureTable& pictures) {
     }
     case K::TextBox: j["placed"] = linesOf(print::textBoxText(static_cast<const forms::TextBox&>(c))); break;
     case K::Image: j["pictureBox"] = pictureOf(print::imagePicture(static_cast<const forms::Image&>(c))); break;
-    case K::ListBox:
+    case K::ListBox: {
+        const auto& l = static_cast<const forms::ListBox&>(c);
+        j["scroll"] = scrollOf(print::listLook(c), pictures);
+        j["columnPoints"] = forms::columnPoints(l, std::max(0.0, l.Width() - 2 * forms::kListInset));
+        break;
+    }
     case K::ListView:
     case K::TreeView: j["scroll"] = scrollOf(print::listLook(c), pictures); break;
     default: break;

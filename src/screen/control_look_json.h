@@ -15,7 +15,7 @@ namespace screen {
 class PictureTable;
 
 /// Adds the control's look to its description `j` (members "placed": caption lines with their
-/// places, "pictureBox", "scroll"; a frame's "edge", "gap", "inside" and "captionClip"; a check
+/// places, "pictureBox", "scroll"; a list box's "columnPoints"; a frame's "edge", "gap", "inside" and "captionClip"; a check
 /// box's or option button's "mark").
 void describeLook(const forms::Control& c, nlohmann::json& j, PictureTable& pictures);
 

@@ -1,6 +1,7 @@
 #include "platform/forms/list_control.h"
 
 #include "platform/forms/errors.h"
+#include "platform/forms/list_columns.h"
 
 namespace forms {
 
@@ -11,8 +12,14 @@ constexpr int32_t kMaxColumns = 10;
 
 ListControl::ListControl(UserForm& form, const ControlDesign& d)
     : Control(form, d), columnCount_(d.columnCount), columnWidths_(d.columnWidths), boundColumn_(d.boundColumn) {
-    if (columnCount_ < 1 || columnCount_ > kMaxColumns || boundColumn_ < 0 || boundColumn_ > kMaxColumns)
+    if (columnCount_ < 1 || columnCount_ > kMaxColumns || boundColumn_ < 0 || boundColumn_ > kMaxColumns ||
+        !parseColumnWidths(columnWidths_))
         invalidPropertyValue();
+}
+
+void ListControl::setColumnWidths(const std::string& v) {
+    if (!parseColumnWidths(v)) invalidPropertyValue();
+    columnWidths_ = v;
 }
 
 void ListControl::AddItem(const std::string& text, std::optional<int32_t> index) {

@@ -36,8 +36,9 @@ public:
     int32_t ColumnCount() const { return columnCount_; }
     /// Error 380 below 1 or above 10.
     void setColumnCount(int32_t v);
+    /// Widths separated by ";" (list_columns.h); error 380 for an entry that is no width.
     const std::string& ColumnWidths() const { return columnWidths_; }
-    void setColumnWidths(const std::string& v) { columnWidths_ = v; }
+    void setColumnWidths(const std::string& v);
     /// The column `Value` reads, from 1; 0 makes `Value` the current row's index.
     int32_t BoundColumn() const { return boundColumn_; }
     void setBoundColumn(int32_t v);

@@ -6,6 +6,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/list_columns.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/tree_view.h"
 
@@ -41,10 +42,19 @@ Rows listViewRows(const ListView& v) {
     return r;
 }
 
+Rows listBoxRows(const ListBox& l) {
+    Rows r{l.Font().size * kRowPitchPerSize, 0, l.ListCount(), -1};
+    // Several columns move sideways when together they are wider than the list; one never does.
+    if (l.ColumnCount() > 1) {
+        r.contentWidth = 0;
+        for (double w : columnPoints(l, std::max(0.0, l.Width() - 2 * kListInset))) r.contentWidth += w;
+    }
+    return r;
+}
+
 Rows rowsOf(const Control& c) {
     switch (c.kind()) {
-    case ControlKind::ListBox:
-        return {c.Font().size * kRowPitchPerSize, 0, static_cast<const ListBox&>(c).ListCount(), -1};
+    case ControlKind::ListBox: return listBoxRows(static_cast<const ListBox&>(c));
     case ControlKind::ListView: return listViewRows(static_cast<const ListView&>(c));
     case ControlKind::TreeView:
         return {c.Font().size * kRowPitchPerSize, 0,

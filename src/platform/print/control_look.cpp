@@ -10,6 +10,7 @@
 #include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/list_columns.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/text_box.h"
@@ -124,10 +125,12 @@ std::shared_ptr<vb::Picture> iconOf(const forms::ImageList* icons, const vb::Var
     return i >= 1 && i <= images.Count() ? images.Item(i).Picture() : nullptr;
 }
 
-/// Rows of one text each, from the first shown down to the view's bottom.
-template <class TextAt, class Selected>
-void plainRows(ListLook& look, double size, TextAt textAt, Selected selected) {
+/// A list box's rows from the first shown down to the view's bottom: a cell a column, side by
+/// side by ColumnWidths (the last reaching to the view's edge), the selection across the row.
+void listBoxRows(ListLook& look, const forms::ListBox& l) {
     const auto& m = look.metrics;
+    const double size = l.Font().size;
+    const auto widths = forms::columnPoints(l, std::max(0.0, l.Width() - 2 * forms::kListInset));
     for (int r = look.position.topRow; r < m.rowCount; ++r) {
         const double top = look.view.top + (r - look.position.topRow) * m.rowPitch;
         if (top >= look.view.bottom()) break;
@@ -135,9 +138,15 @@ void plainRows(ListLook& look, double size, TextAt textAt, Selected selected) {
         row.row = r;
         row.box = {look.view.left, top, look.view.width, m.rowPitch};
         row.textTop = top + (m.rowPitch - size) / 2;
-        const bool on = selected(r);
-        row.cells.push_back({textAt(r), look.view.left + kInner / 2 - look.position.left,
-                             intersect(row.box, look.view), on});
+        const bool on = l.Selected(r);
+        double x = look.view.left - look.position.left;
+        for (size_t k = 0; k < widths.size(); ++k) {
+            const double w = k + 1 == widths.size() ? std::max(widths[k], look.view.right() - x) : widths[k];
+            if (widths[k] > 0)
+                row.cells.push_back({l.List(r, static_cast<int32_t>(k)), x + kInner / 2,
+                                     intersect({x, top, w, m.rowPitch}, look.view), on});
+            x += widths[k];
+        }
         if (on) row.highlight = intersect(row.box, look.view);
         look.rows.push_back(std::move(row));
     }
@@ -351,7 +360,7 @@ ListLook listLook(const forms::Control& c) {
     case K::ListBox: {
         const auto& l = static_cast<const forms::ListBox&>(c);
         look.position = l.scrollPosition();
-        plainRows(look, c.Font().size, [&](int r) { return l.List(r); }, [&](int r) { return l.Selected(r); });
+        listBoxRows(look, l);
         break;
     }
     case K::ListView: {

@@ -900,7 +900,15 @@ function updateControl(form, e, c) {
     c.rows.forEach((row, i) => {
       const r = el("div", "row" + (c.selected[i] ? " selected" : ""), { role: "option", "aria-selected": String(!!c.selected[i]),
         "data-name": row[0], "aria-label": row[0] });
-      r.textContent = row.join("  ");
+      // A cell a column, as wide as the host has the columns.
+      if (row.length > 1) {
+        row.forEach((text, k) => {
+          const cell = el("span", "cell");
+          cell.style.width = c.columnPoints[k] + "pt";
+          cell.textContent = text;
+          if (c.columnPoints[k] > 0) r.append(cell);
+        });
+      } else r.textContent = row[0];
       r.addEventListener("mousedown", (ev) => {
         if (ev.detail !== 1) return;
         const all = [...rows.children];

@@ -83,6 +83,16 @@ TEST_F(ListBoxTest, RowsAndColumnsOutsideTheListAreRefused) {
     EXPECT_THROW(fields().userSelect({"日"}), forms::UserActionRefused);
 }
 
+TEST_F(ListBoxTest, ColumnWidthsThatAreNoWidthsAreRefusedAndChangeNothing) {
+    for (const char* bad : {"abc", "10;x", "-5", "3 mm", "1e999"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_VB_ERROR(fields().setColumnWidths(bad), 380);
+        EXPECT_EQ(fields().ColumnWidths(), "");
+    }
+    fields().setColumnWidths("-1;2.5 cm; 36 ;;1 in");
+    EXPECT_EQ(fields().ColumnWidths(), "-1;2.5 cm; 36 ;;1 in");
+}
+
 TEST_F(ListBoxTest, RemovingAndClearingMoveTheCurrentRow) {
     steps().setListIndex(2);
     steps().RemoveItem(0);

@@ -32,6 +32,9 @@ constexpr uint32_t kFacePixel = 0xFFC8D0D4u;
 
 bool isInk(uint32_t p) { return (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80 && ((p >> 16) & 0xFF) < 0x80; }
 
+/// Light enough to be text drawn over the selection colour.
+bool isLight(uint32_t p) { return (p & 0xFF) > 0x90 && ((p >> 8) & 0xFF) > 0x90; }
+
 /// The box of the dark pixels within a rectangle of pixels; empty (right < left) when none.
 struct Ink {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
@@ -302,6 +305,57 @@ TEST(ControlLookTest, SmallIconsShowBeforeTheFirstColumnsText) {
     const print::Box& icon = look.rows[0].icon->place;
     EXPECT_EQ(p->pixel(px(icon.left + icon.width / 2), py(icon.top + icon.height / 2)), 0xFF0000FFu);
     EXPECT_GE(look.rows[0].cells[0].left, icon.right()) << "the text after the icon";
+}
+
+// --- list boxes ------------------------------------------------------------------------------
+
+TEST(ControlLookTest, AListBoxDrawsEveryColumnByItsColumnWidths) {
+    // A 150-point list: rows 146 wide inside the edge. Each cell's text starts 1 point into its
+    // column; a 0-wide column is hidden; columns left to the list share what is left, at least
+    // 72 points each, and together wider than the list bring a horizontal bar.
+    struct Case {
+        const char* name;
+        int count;
+        const char* widths;
+        std::vector<double> lefts; // of the cells shown, in the list
+        bool horizontal;
+    };
+    const Case cases[] = {
+        {"given", 2, "30;40", {3, 33}, false},
+        {"units_and_hidden", 3, "1 in;0;1 cm", {3, 75}, false},
+        {"one_given", 2, "50 pt", {3, 53}, false},
+        {"worked_out", 3, "", {3, 75, 147}, true},
+        {"one_column", 1, "", {3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::UserForm form(oneControl({.kind = ControlKind::ListBox, .name = "ListBox1", .left = 0, .top = 0,
+                                         .width = 150, .height = 60, .columnCount = c.count, .columnWidths = c.widths}));
+        auto& list = form.listBox("ListBox1");
+        for (int r = 0; r < 2; ++r) {
+            list.AddItem("甲");
+            for (int k = 1; k < c.count; ++k) list.setList(r, k, "乙");
+        }
+        list.setListIndex(1);
+        const auto look = print::listLook(list);
+        EXPECT_EQ(look.horizontal.has_value(), c.horizontal);
+        ASSERT_EQ(look.rows.size(), 2u);
+        const auto& cells = look.rows[1].cells;
+        ASSERT_EQ(cells.size(), c.lefts.size());
+        const auto p = draw(form, std::string("columns_") + c.name);
+        for (size_t k = 0; k < cells.size(); ++k) {
+            EXPECT_DOUBLE_EQ(cells[k].left, c.lefts[k]) << "column " << k;
+            // Each text shown, in the selection's colours, where its column starts.
+            const print::Box& clip = cells[k].clip;
+            if (clip.width < 9) continue; // past the view's edge
+            const double top = look.rows[1].textTop;
+            EXPECT_EQ(p->pixel(px(cells[k].left - 0.5), py(top + 1)), kHighlightPixel) << "column " << k;
+            bool lit = false;
+            for (int x = px(cells[k].left); x < px(cells[k].left + 9); ++x)
+                for (int y = py(top); y < py(top + 9); ++y) lit = lit || isLight(p->pixel(x, y));
+            EXPECT_TRUE(lit) << "the text of column " << k << " in the highlight's text colour";
+        }
+    }
 }
 
 // --- scroll bars -------------------------------------------------------------------------------
