@@ -306,30 +306,44 @@ std::vector<JsonNode> JsonNode::items() const {
 
 JsonObject::JsonObject(const JsonNode& node) : node_(node.value(), node.path()) {
     if (!node.value().is_object()) node.expected("an object");
-    asked_.reserve(node.value().size());
+    asked_.assign(node.value().size(), false);
+}
+
+// Members are mostly asked for in the order they were written, so the search starts behind the
+// member found last: reading an object costs a look at each member rather than at all of them
+// for each.
+const Json* JsonObject::lookUp(std::string_view key) {
+    const auto& members = node_.value().get_ref<const Json::object_t&>();
+    const std::size_t n = members.size();
+    for (std::size_t k = 0, i = cursor_; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(i));
+        if (member.first != key) continue;
+        asked_[i] = true;
+        cursor_ = i + 1 == n ? 0 : i + 1;
+        memberKey_ = member.first;
+        return &member.second;
+    }
+    return nullptr;
 }
 
 bool JsonObject::has(std::string_view key) const { return node_.value().contains(key); }
 
 JsonNode JsonObject::required(std::string_view key) {
-    asked_.emplace_back(key);
-    auto it = node_.value().find(key);
-    if (it == node_.value().end()) node_.fail("missing member \"" + std::string(key) + "\"");
-    return node_.member(*it, it.key());
+    const Json* value = lookUp(key);
+    if (!value) node_.fail("missing member \"" + std::string(key) + "\"");
+    return node_.member(*value, memberKey_);
 }
 
 std::optional<JsonNode> JsonObject::optional(std::string_view key) {
-    asked_.emplace_back(key);
-    auto it = node_.value().find(key);
-    if (it == node_.value().end()) return std::nullopt;
-    return node_.member(*it, it.key());
+    const Json* value = lookUp(key);
+    if (!value) return std::nullopt;
+    return node_.member(*value, memberKey_);
 }
 
 void JsonObject::finish() const {
-    for (auto it = node_.value().begin(); it != node_.value().end(); ++it) {
-        if (std::find(asked_.begin(), asked_.end(), it.key()) == asked_.end())
-            throw FormatError(memberPath(node_.path(), it.key()), "unknown member");
-    }
+    std::size_t i = 0;
+    for (auto it = node_.value().begin(); it != node_.value().end(); ++it, ++i)
+        if (!asked_[i]) throw FormatError(memberPath(node_.path(), it.key()), "unknown member");
 }
 
 } // namespace store

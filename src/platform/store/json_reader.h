@@ -84,8 +84,13 @@ public:
     void finish() const;
 
 private:
+    /// The value of member `key`, marked as asked for; null when there is none.
+    const Json* lookUp(std::string_view key);
+
     JsonNode node_;
-    std::vector<std::string> asked_;
+    std::vector<bool> asked_;  ///< by the members' places
+    std::size_t cursor_ = 0;   ///< where the next search starts
+    std::string_view memberKey_;  ///< the document's own key of the member found last
 };
 
 /// The path of member `key` below `path`: `.key` for plain names, `["key"]` otherwise.
