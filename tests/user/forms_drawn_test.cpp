@@ -1,7 +1,7 @@
 // Every form of the add-in drawn as a person meets it: each time a modal form comes up in a
 // walk through the voucher's assistants and the designer's toolbar, every shown form is drawn
-// into the build folder (forms-drawn/, to look at), and no caption of a label or button a
-// person can see lies outside its control.
+// into the build folder (forms-drawn/, to look at), and no caption of a label, button, check
+// box, option button or frame a person can see lies outside its control or the frame it sits in.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/form_set.h"
 #include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/user_form.h"
 #include "platform/host/text_layout.h"
 #include "platform/print/control_look.h"
@@ -71,12 +74,20 @@ public:
     std::vector<std::string> misplaced;
 
 private:
+    /// Each line wholly within the control, and within the inside of every frame around it.
     void check(const forms::Control& c, const print::TextLook& look, double size) {
         for (const print::PlacedLine& line : look.lines) {
             if (line.text.empty()) continue;
             const double right = line.left + host::textWidth(line.text, size);
-            if (line.left < -0.01 || right > c.Width() + 0.01 || line.top < -0.01 || line.top + size > c.Height() + 0.01)
-                misplaced.push_back(c.form().Name() + "." + c.Name() + " \"" + line.text + "\"");
+            bool clipped = line.left < -0.01 || right > c.Width() + 0.01 || line.top < -0.01 ||
+                           line.top + size > c.Height() + 0.01;
+            const double x = c.clientLeft() + line.left, y = c.clientTop() + line.top;
+            for (const forms::Frame* f = c.container(); f; f = f->container()) {
+                const double l = f->clientLeft() + f->insideLeft(), t = f->clientTop() + f->insideTop();
+                clipped = clipped || x < l - 0.01 || x + (right - line.left) > l + f->InsideWidth() + 0.01 ||
+                          y < t - 0.01 || y + size > t + f->InsideHeight() + 0.01;
+            }
+            if (clipped) misplaced.push_back(c.form().Name() + "." + c.Name() + " \"" + line.text + "\"");
         }
     }
 
@@ -114,6 +125,20 @@ private:
             } else if (c->kind() == forms::ControlKind::CommandButton) {
                 const auto& b = static_cast<const forms::CommandButton&>(*c);
                 check(b, print::buttonCaption(b), b.Font().size);
+            } else if (c->kind() == forms::ControlKind::CheckBox) {
+                const auto& b = static_cast<const forms::CheckBox&>(*c);
+                check(b, print::choiceLook(b).caption, b.Font().size);
+            } else if (c->kind() == forms::ControlKind::OptionButton) {
+                const auto& o = static_cast<const forms::OptionButton&>(*c);
+                check(o, print::choiceLook(o).caption, o.Font().size);
+            } else if (c->kind() == forms::ControlKind::Frame) {
+                const auto& f = static_cast<const forms::Frame&>(*c);
+                // The caption stays clear of the edge's corners: within the room the look gives it.
+                const print::TextLook caption = print::frameLook(f).caption;
+                for (const auto& line : caption.lines)
+                    if (line.left + host::textWidth(line.text, f.Font().size) > caption.clip.right() + 0.01)
+                        misplaced.push_back(f.form().Name() + "." + f.Name() + " \"" + line.text + "\"");
+                check(f, caption, f.Font().size);
             }
         }
     }
