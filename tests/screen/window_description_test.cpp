@@ -194,5 +194,44 @@ TEST(FormDescription, ControlsInAFrameAreClippedToIt) {
     EXPECT_EQ(control("Free")["lines"], json::array({""}));
 }
 
+TEST(FormDescription, FramesChoicesAndListColumnsCarryTheirLook) {
+    const forms::FormDesign design{
+        .name = "frmLooks",
+        .caption = "样子",
+        .insideWidth = 200,
+        .insideHeight = 120,
+        .controls = {
+            {.kind = forms::ControlKind::Frame, .name = "Frame1", .left = 10, .top = 10, .width = 100, .height = 50,
+             .caption = "级别", .font = forms::Font{.size = 9}},
+            {.kind = forms::ControlKind::CheckBox, .name = "Tick", .left = 0, .top = 0, .width = 60, .height = 18,
+             .container = "Frame1", .caption = "明细", .font = forms::Font{.size = 10.5}},
+            {.kind = forms::ControlKind::ListBox, .name = "Pairs", .left = 0, .top = 70, .width = 184, .height = 40,
+             .columnCount = 2, .columnWidths = "1 in"},
+        }};
+    struct frmLooks : forms::UserForm {
+        explicit frmLooks(const forms::FormDesign& d) : UserForm(d) {}
+    } form(design);
+    form.listBox("Pairs").AddItem("甲");
+    screen::PictureTable pictures;
+    const json d = screen::describeForm(form, pictures);
+    auto control = [&](const std::string& name) {
+        for (const json& c : d["controls"])
+            if (c["name"] == name) return c;
+        return json();
+    };
+    const json frame = control("Frame1");
+    // The edge's top line through the caption's middle, the caption 8 points in on it.
+    EXPECT_EQ(frame["edge"], json({{"left", 0}, {"top", 4.5}, {"width", 100}, {"height", 45.5}}));
+    EXPECT_EQ(frame["inside"], json({{"left", 1.5}, {"top", 6}, {"width", 97}, {"height", 42.5}}));
+    EXPECT_EQ(frame["placed"], json::array({{{"text", "级别"}, {"left", 8}, {"top", 0}}}));
+    EXPECT_EQ(frame["gap"], json({{"left", 6}, {"top", 0}, {"width", 22}, {"height", 9}}));
+    const json tick = control("Tick");
+    EXPECT_EQ(tick["top"], 16) << "on the frame's inside";
+    EXPECT_EQ(tick["mark"], json({{"left", 2}, {"top", 4.5}, {"width", 9}, {"height", 9}}));
+    EXPECT_EQ(tick["placed"], json::array({{{"text", "明细"}, {"left", 13}, {"top", 3.75}}}));
+    // One inch for the first column, the rest of the 180 inside the edge for the second.
+    EXPECT_EQ(control("Pairs")["columnPoints"], json::array({72, 108}));
+}
+
 } // namespace
 } // namespace screentest
