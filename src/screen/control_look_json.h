@@ -15,8 +15,8 @@ namespace screen {
 class PictureTable;
 
 /// Adds the control's look to its description `j` (members "placed": caption lines with their
-/// places, "pictureBox", "scroll"; a list box's "columnPoints"; a frame's "edge", "gap", "inside" and "captionClip"; a check
-/// box's or option button's "mark").
+/// places, "pictureBox", "scroll"; a list box's "columnPoints"; a frame's "edge", "gap", "inside"
+/// and "captionClip"; a check box's or option button's "mark").
 void describeLook(const forms::Control& c, nlohmann::json& j, PictureTable& pictures);
 
 /// Adds the form's look to its description `j` (members "closeBox", "pictureBox").

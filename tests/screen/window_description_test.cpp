@@ -164,6 +164,23 @@ TEST(FormDescription, ShownFormsWithTheirControlsModalOnesLast) {
     EXPECT_EQ(control("dtpDate")["kind"], "datepicker");
 }
 
+/// A form made from `design` alone, as the page gets it.
+struct DescribedForm {
+    struct frmDesigned : forms::UserForm {
+        explicit frmDesigned(const forms::FormDesign& d) : UserForm(d) {}
+    };
+    explicit DescribedForm(const forms::FormDesign& design)
+        : form(design), description(screen::describeForm(form, pictures)) {}
+    json control(const std::string& name) const {
+        for (const json& c : description["controls"])
+            if (c["name"] == name) return c;
+        return json();
+    }
+    frmDesigned form;
+    screen::PictureTable pictures;
+    json description;
+};
+
 TEST(FormDescription, ControlsInAFrameAreClippedToIt) {
     const forms::FormDesign design{
         .name = "frmFramed",
@@ -176,16 +193,8 @@ TEST(FormDescription, ControlsInAFrameAreClippedToIt) {
              .container = "Frame1"},
             {.kind = forms::ControlKind::Label, .name = "Free", .left = 150, .top = 5, .width = 40, .height = 20},
         }};
-    struct frmFramed : forms::UserForm {
-        explicit frmFramed(const forms::FormDesign& d) : UserForm(d) {}
-    } form(design);
-    screen::PictureTable pictures;
-    const json d = screen::describeForm(form, pictures);
-    auto control = [&](const std::string& name) {
-        for (const json& c : d["controls"])
-            if (c["name"] == name) return c;
-        return json();
-    };
+    const DescribedForm d(design);
+    auto control = [&](const std::string& name) { return d.control(name); };
     // Places are on the client area, through the frame's inside (within its 1.5-point edge).
     EXPECT_EQ(control("Holder")["left"], 91.5);
     EXPECT_EQ(control("Holder")["top"], 16.5);
@@ -208,17 +217,8 @@ TEST(FormDescription, FramesChoicesAndListColumnsCarryTheirLook) {
             {.kind = forms::ControlKind::ListBox, .name = "Pairs", .left = 0, .top = 70, .width = 184, .height = 40,
              .columnCount = 2, .columnWidths = "1 in"},
         }};
-    struct frmLooks : forms::UserForm {
-        explicit frmLooks(const forms::FormDesign& d) : UserForm(d) {}
-    } form(design);
-    form.listBox("Pairs").AddItem("甲");
-    screen::PictureTable pictures;
-    const json d = screen::describeForm(form, pictures);
-    auto control = [&](const std::string& name) {
-        for (const json& c : d["controls"])
-            if (c["name"] == name) return c;
-        return json();
-    };
+    const DescribedForm d(design);
+    auto control = [&](const std::string& name) { return d.control(name); };
     const json frame = control("Frame1");
     // The edge's top line through the caption's middle, the caption 8 points in on it.
     EXPECT_EQ(frame["edge"], json({{"left", 0}, {"top", 4.5}, {"width", 100}, {"height", 45.5}}));

@@ -52,7 +52,8 @@ std::optional<std::vector<std::optional<double>>> parseColumnWidths(std::string_
     if (trimmed(text).empty()) return widths;
     for (size_t from = 0;;) {
         const size_t at = text.find(';', from);
-        const auto entry = entryOf(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        const size_t length = at == std::string_view::npos ? std::string_view::npos : at - from;
+        const auto entry = entryOf(text.substr(from, length));
         if (!entry) return std::nullopt;
         widths.push_back(*entry);
         if (at == std::string_view::npos) break;

@@ -330,7 +330,8 @@ TEST(ControlLookTest, AListBoxDrawsEveryColumnByItsColumnWidths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forms::UserForm form(oneControl({.kind = ControlKind::ListBox, .name = "ListBox1", .left = 0, .top = 0,
-                                         .width = 150, .height = 60, .columnCount = c.count, .columnWidths = c.widths}));
+                                         .width = 150, .height = 60, .columnCount = c.count,
+                                         .columnWidths = c.widths}));
         auto& list = form.listBox("ListBox1");
         for (int r = 0; r < 2; ++r) {
             list.AddItem("甲");
