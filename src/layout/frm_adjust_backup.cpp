@@ -57,13 +57,12 @@ void frmAdjust::Label6_Click() {
         return;
     }
 
+    // The new file takes the old one's place when it is closed, whole: the old backup is not
+    // deleted first, so that a backup that cannot be written (a full disk) leaves it as it was.
     const auto file = layout::backupFile(*folder, sheet.Name());
     onError.Clear();
     const int32_t fileNumber = vb::FreeFile();
-    if (file) {
-        if (!vb::Dir(*file).empty()) onError([&] { vb::Kill(*file); });
-        if (onError.Number() == 0) onError([&] { vb::Open(*file, vb::OpenMode::Output, fileNumber); });
-    }
+    if (file) onError([&] { vb::Open(*file, vb::OpenMode::Output, fileNumber); });
     if (!file || onError.Number() != 0) {
         vb::Close(fileNumber);
         refuse("无法创建备份文件!", kBackupTitle);
@@ -77,7 +76,14 @@ void frmAdjust::Label6_Click() {
             if (auto line = layout::fieldLine(*o)) vb::PrintLine(fileNumber, *line);
         });
     }
-    vb::Close(fileNumber);
+    // A field whose values cannot be read has no line, and the backup is made without it; a
+    // file that cannot be written whole is no backup.
+    onError.Clear();
+    onError([&] { vb::Close(fileNumber); });
+    if (onError.Number() != 0) {
+        refuse("无法创建备份文件!", kBackupTitle);
+        return;
+    }
     vb::MsgBox("已备份到：备份\\" + sheet.Name() + ".dat", vb::mb::OKOnly, "栏位属性备份");
 }
 

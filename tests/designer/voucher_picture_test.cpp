@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "designer/designer_fixture.h"
@@ -16,6 +17,7 @@
 #include "platform/host/shape_clipboard.h"
 #include "platform/host/shapes.h"
 #include "platform/vb/picture.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -160,19 +162,28 @@ TEST(VoucherPicture, NoOrACancelledDialogChangesNothing) {
     }
 }
 
-// The old picture goes only once the new one is in: a file the host cannot read leaves the
-// voucher as it was, and the administrator is told.
+// The old picture goes only once the new one is in: a file the host cannot read, or one that
+// claims more pixels than a picture may have, leaves the voucher as it was, and the
+// administrator is told.
 TEST(VoucherPicture, AnUnreadableFileKeepsTheOldPicture) {
-    PictureFixture d;
-    auto old = d.addPicture("凭证影像");
-    d.f.user.answerMsgBox(vb::MsgResult::Yes).answerFile(d.files.write("broken.jpg", "no picture here"));
-    d.pressPicture();
-    EXPECT_EQ(d.shapeNames(), (std::vector<std::string>{"凭证影像"}));
-    EXPECT_EQ(d.shape("凭证影像"), old);
-    ASSERT_EQ(d.f.user.msgBoxes().size(), 2u);
-    EXPECT_EQ(d.f.user.lastMsgBox().title, "添加凭证影像");
-    EXPECT_EQ(d.f.user.lastMsgBox().buttons, 16);
-    EXPECT_TRUE(d.f.host.app->ScreenUpdating());
+    const std::pair<const char*, std::string> files[] = {
+        {"broken.jpg", "no picture here"},
+        {"huge.jpg", qxtest::jpegClaiming(60000, 60000)},
+        {"huge.png.jpg", qxtest::pngClaiming(20000, 20000)},
+    };
+    for (const auto& [name, bytes] : files) {
+        PictureFixture d;
+        auto old = d.addPicture("凭证影像");
+        d.f.user.answerMsgBox(vb::MsgResult::Yes).answerFile(d.files.write(name, bytes));
+        d.pressPicture();
+        EXPECT_EQ(d.shapeNames(), (std::vector<std::string>{"凭证影像"})) << name;
+        EXPECT_EQ(d.shape("凭证影像"), old) << name;
+        ASSERT_EQ(d.f.user.msgBoxes().size(), 2u) << name;
+        EXPECT_EQ(d.f.user.lastMsgBox().prompt, "所选文件无法作为凭证影像插入，原凭证影像保持不变！") << name;
+        EXPECT_EQ(d.f.user.lastMsgBox().title, "添加凭证影像");
+        EXPECT_EQ(d.f.user.lastMsgBox().buttons, 16);
+        EXPECT_TRUE(d.f.host.app->ScreenUpdating());
+    }
 }
 
 TEST(VoucherPicture, ReplacingAgainKeepsOneOfEachToolButton) {

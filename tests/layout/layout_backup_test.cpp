@@ -9,6 +9,7 @@
 #include "platform/host/field.h"
 #include "platform/host/page_setup.h"
 #include "platform/host/workbook.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -182,6 +183,26 @@ TEST(LayoutBackup, FailuresAreNamedAndNothingIsReportedDone) {
         EXPECT_EQ(boxes[3].title, "恢复失败") << c.what;
         EXPECT_EQ(boxes[3].buttons, 16) << c.what;
     }
+}
+
+// The new backup replaces the old one only once it is written whole.
+TEST(LayoutBackup, ABackupThatCannotBeWrittenLeavesTheOldOneAsItWas) {
+    BackupFixture b(kFields);
+    b.write("old backup\r\n");
+    {
+        qxtest::FileSizeLimit limit(16);  // fewer bytes than the page setup's line
+        b.backup();
+    }
+    ASSERT_EQ(b.f.user.msgBoxes().size(), 2u);
+    EXPECT_EQ(b.f.user.lastMsgBox().prompt, "无法创建备份文件!");
+    EXPECT_EQ(b.f.user.lastMsgBox().title, "栏位备份");
+    EXPECT_EQ(b.f.user.lastMsgBox().buttons, 16);
+    EXPECT_EQ(b.content(), "old backup\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(b.folder / "备份"), fs::directory_iterator()), 1) << "a temporary is left";
+
+    b.backup();
+    EXPECT_EQ(b.f.user.lastMsgBox().prompt, "已备份到：备份\\电汇凭证.dat");
+    EXPECT_NE(b.content().find("年_"), std::string::npos) << b.content();
 }
 
 // Every member of a line takes effect on its own; what did not is named by field and member.

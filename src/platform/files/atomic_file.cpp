@@ -23,7 +23,7 @@ namespace {
 constexpr time_t kOldTemporarySeconds = 3600;
 
 [[noreturn]] void failOn(const std::filesystem::path& path, const std::string& what, int err) {
-    throw FileError("cannot " + what + " " + path.string() + ": " + std::strerror(err));
+    throw FileError("cannot " + what + " " + path.string() + ": " + std::strerror(err), err);
 }
 
 // Past the process's file-size limit the system stops the process with SIGXFSZ unless it is

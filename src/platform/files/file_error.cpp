@@ -2,7 +2,7 @@
 
 namespace files {
 
-FileError::FileError(const std::string& message) : std::runtime_error(message) {}
+FileError::FileError(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
 
 std::string shownPath(const std::string& path) {
     std::string shown;

@@ -8,7 +8,12 @@ namespace files {
 
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const std::string& message);
+    /// `code` is the system's error number (errno) behind the failure, 0 when there is none.
+    explicit FileError(const std::string& message, int code = 0);
+    int code() const noexcept { return code_; }
+
+private:
+    int code_;
 };
 
 /// The path as a message shows it: a NUL character, which no file name can hold, as "\0".

@@ -154,7 +154,10 @@ std::shared_ptr<vb::Picture> readPicture(const JsonNode& node) {
     if (!decodeBase64(base64, bytes)) png.fail("expected a PNG picture in base64");
     try {
         return vb::Picture::fromPngBytes(bytes);
-    } catch (const vb::VbError&) {
+    } catch (const vb::VbError& e) {
+        // A picture too large to read says why after the runtime's text; other bytes are no picture.
+        static constexpr std::string_view kReason = "Invalid picture: ";
+        if (e.description().starts_with(kReason)) png.fail(e.description().substr(kReason.size()));
         png.fail("expected a PNG picture in base64, found bytes that are no readable PNG picture");
     }
 }

@@ -8,6 +8,7 @@ std::string errorText(int number) {
     static const std::map<int, std::string> texts = {
         {5, "Invalid procedure call or argument"},
         {6, "Overflow"},
+        {7, "Out of memory"},
         {9, "Subscript out of range"},
         {13, "Type mismatch"},
         {28, "Out of stack space"},
@@ -17,6 +18,7 @@ std::string errorText(int number) {
         {55, "File already open"},
         {57, "Device I/O error"},
         {58, "File already exists"},
+        {61, "Disk full"},
         {62, "Input past end of file"},
         {67, "Too many files"},
         {75, "Path/File access error"},

@@ -12,6 +12,7 @@ enum class Err : int {
     None = 0,
     InvalidCall = 5,          // "Invalid procedure call or argument"
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     TypeMismatch = 13,
     OutOfStackSpace = 28,
@@ -21,6 +22,7 @@ enum class Err : int {
     FileAlreadyOpen = 55,
     DeviceIO = 57,
     FileAlreadyExists = 58,
+    DiskFull = 61,
     InputPastEnd = 62,
     TooManyFiles = 67,
     PathFileAccess = 75,

@@ -27,7 +27,7 @@ bool looksLikeJpeg(const std::string& bytes) {
            static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
 }
 
-std::optional<DecodedImage> decodeJpeg(const std::string& bytes) {
+std::optional<DecodedImage> decodeJpeg(const std::string& bytes, const std::function<void(int, int)>& acceptSize) {
     if (!looksLikeJpeg(bytes)) return std::nullopt;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -42,6 +42,12 @@ std::optional<DecodedImage> decodeJpeg(const std::string& bytes) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
+    try {
+        acceptSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     image.width = static_cast<int>(info.output_width);

@@ -83,6 +83,20 @@ cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int
     return CAIRO_STATUS_SUCCESS;
 }
 
+// Checked from the header alone, before anything is decoded or allocated: a small file may claim
+// any size, and each pixel takes 4 bytes once decoded.
+void checkPixelSize(std::string_view name, std::int64_t width, std::int64_t height) {
+    std::string limit;
+    if (width > files::kMaxPictureSide || height > files::kMaxPictureSide)
+        limit = std::to_string(files::kMaxPictureSide) + " pixels a side";
+    else if (width * height > files::kMaxPicturePixels)
+        limit = std::to_string(files::kMaxPicturePixels / 1'000'000) + " megapixels";
+    else
+        return;
+    throw VbError(kInvalidPicture, "Invalid picture: " + std::string(name) + " is " + std::to_string(width) + " × " +
+                                       std::to_string(height) + " pixels, more than the " + limit + " a picture may have");
+}
+
 bool looksLikePng(const std::string& bytes) {
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
     return bytes.size() >= 8 && bytes.compare(0, 8, kSignature, 8) == 0;
@@ -122,22 +136,23 @@ Picture::Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba)
 }
 
 std::shared_ptr<Picture> Picture::fromPngFile(const std::string& path) {
-    return fromPngBytes(pictureFileBytes(path));
+    return fromPngBytes(pictureFileBytes(path), path);
 }
 
 std::shared_ptr<Picture> Picture::fromFile(const std::string& path) {
     // The content decides, not the file's extension: a PNG named ".jpg" still loads.
     const std::string bytes = pictureFileBytes(path);
     if (looksLikePng(bytes))
-        return fromPngBytes(bytes);
-    if (auto image = decodeJpeg(bytes))
+        return fromPngBytes(bytes, path);
+    if (auto image = decodeJpeg(bytes, [&](int width, int height) { checkPixelSize(path, width, height); }))
         return std::make_shared<Picture>(image->width, image->height, std::move(image->rgba));
     invalidPicture();
 }
 
-std::shared_ptr<Picture> Picture::fromPngBytes(const std::string& bytes) {
+std::shared_ptr<Picture> Picture::fromPngBytes(const std::string& bytes, std::string_view name) {
     const std::optional<PngHeader> header = readPngStructure(bytes);
     if (!header) invalidPicture();
+    checkPixelSize(name, header->width, header->height);
     return std::shared_ptr<Picture>(new Picture(Encoded{}, header->width, header->height, bytes));
 }
 

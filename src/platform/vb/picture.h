@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vb/object.h"
@@ -24,6 +25,10 @@ public:
     /// (an empty vector gives a fully transparent picture).
     Picture(int pixelWidth, int pixelHeight, std::vector<uint8_t> rgba = {});
 
+    // Every picture read is refused with error 481 when its header claims more than
+    // files::kMaxPictureSide pixels on a side or files::kMaxPicturePixels in all, before any
+    // pixel is decoded: "Invalid picture: NAME is 60000 × 60000 pixels, more than …".
+
     /// Reads a PNG file; error 53 when the file is missing, 481 "Invalid picture" when its
     /// content is not a picture the platform can read.
     static std::shared_ptr<Picture> fromPngFile(const std::string& path);
@@ -31,8 +36,9 @@ public:
     /// error 53 when there is no such file, 481 when it holds neither.
     static std::shared_ptr<Picture> fromFile(const std::string& path);
     /// A picture of PNG bytes, checked for a whole and well-formed PNG file but decoded only
-    /// when its pixels are first wanted; error 481 when they are not a readable picture.
-    static std::shared_ptr<Picture> fromPngBytes(const std::string& bytes);
+    /// when its pixels are first wanted; error 481 when they are not a readable picture (a
+    /// message on its size calls it `name`).
+    static std::shared_ptr<Picture> fromPngBytes(const std::string& bytes, std::string_view name = "the picture");
     /// The picture encoded as PNG bytes, for keeping it inside a document: the bytes it was
     /// read from while its pixels stay as they were read.
     std::string toPngBytes() const;

@@ -7,8 +7,8 @@ namespace vb {
 
 namespace {
 
-// Cairo's image surfaces go no larger.
-constexpr uint32_t kMaxSide = 32767;
+// The format's own limit; the platform's smaller one is the picture's to check.
+constexpr uint32_t kMaxSide = 0x7FFFFFFF;
 
 const std::array<uint32_t, 256>& crcTable() {
     static const std::array<uint32_t, 256> table = [] {

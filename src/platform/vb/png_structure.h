@@ -13,8 +13,8 @@ struct PngHeader {
     int height = 0;
 };
 
-/// The header of `bytes` when they are a whole, well-formed PNG file of a size the platform can
-/// draw; nothing otherwise.
+/// The header of `bytes` when they are a whole, well-formed PNG file; nothing otherwise. The size
+/// is the one the header claims, not yet checked against what the platform draws.
 std::optional<PngHeader> readPngStructure(std::string_view bytes);
 
 } // namespace vb

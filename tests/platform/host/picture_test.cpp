@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include <jpeglib.h>
-
+#include "support/picture_files.h"
 #include "support/vb_expect.h"
 
 namespace vb {
 namespace {
 
 namespace fs = std::filesystem;
+using qxtest::jpegBytes;
 
 std::shared_ptr<Picture> sample() {
     auto pic = std::make_shared<Picture>(3, 2);
@@ -161,40 +161,6 @@ TEST_F(PictureFiles, AFileLargerThanAPictureMayBeIsRefusedUnread) {
     EXPECT_VB_ERROR(Picture::fromFile("/dev/zero"), Err::FileNotFound);  // only files are pictures
 }
 
-// A small JPEG made with the library's own encoder: left half red, right half blue.
-std::string jpegBytes(int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(width * 3);
-    for (int x = 0; x < width; ++x) {
-        bool left = x < width / 2;
-        row[x * 3] = left ? 255 : 0;
-        row[x * 3 + 1] = 0;
-        row[x * 3 + 2] = left ? 0 : 255;
-    }
-    while (info.next_scanline < info.image_height) {
-        unsigned char* line = row.data();
-        jpeg_write_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
-}
-
 TEST_F(PictureFiles, LoadsScansInJpegAndPng) {
     const auto jpeg = Picture::fromFile(write("scan.jpg", jpegBytes(40, 10)));
     EXPECT_EQ(jpeg->pixelWidth(), 40);
@@ -214,6 +180,39 @@ TEST_F(PictureFiles, FileThatIsNoPictureIsRefused) {
     EXPECT_VB_ERROR(Picture::fromFile(write("notes.jpg", "not a picture")), 481);
     std::string cut = jpegBytes(40, 10).substr(0, 40);  // a truncated scan
     EXPECT_VB_ERROR(Picture::fromFile(write("cut.jpg", cut)), 481);
+}
+
+// A few bytes may claim any size: what a picture claims is refused past its limits before any
+// pixel is decoded or allocated, wherever it is read, with the name of what was read.
+TEST_F(PictureFiles, APictureClaimingTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    struct Case {
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {qxtest::jpegClaiming(60000, 60000), "60000 × 60000 pixels, more than the 16384 pixels a side"},
+        {qxtest::pngClaiming(20000, 100), "20000 × 100 pixels, more than the 16384 pixels a side"},
+        {qxtest::pngClaiming(100, 16385), "100 × 16385 pixels, more than the 16384 pixels a side"},
+        {qxtest::pngClaiming(12000, 12000), "12000 × 12000 pixels, more than the 100 megapixels"},
+        {qxtest::pngClaiming(0x7FFFFFFF, 0x7FFFFFFF), "2147483647 × 2147483647 pixels, more than the 16384 pixels a side"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write("huge.jpg", c.bytes);
+        try {
+            Picture::fromFile(path);
+            ADD_FAILURE() << c.fault << ": not refused";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 481);
+            EXPECT_EQ(e.description(), "Invalid picture: " + path + " is " + c.fault + " a picture may have");
+        }
+        if (c.bytes.starts_with("\x89PNG"))
+            EXPECT_VB_ERROR(Picture::fromPngBytes(c.bytes), 481);
+    }
+    // At the limits a picture is taken (and decoded only when drawn).
+    for (auto [w, h] : {std::pair{16384u, 6103u}, {6103u, 16384u}, {10000u, 10000u}}) {
+        const auto p = Picture::fromPngBytes(qxtest::pngClaiming(w, h));
+        EXPECT_EQ(p->pixelWidth(), static_cast<int>(w));
+        EXPECT_EQ(p->pixelHeight(), static_cast<int>(h));
+    }
 }
 
 } // namespace

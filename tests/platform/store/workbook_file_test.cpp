@@ -9,6 +9,7 @@
 
 #include "platform/files/atomic_file.h"
 #include "platform/host/range.h"
+#include "platform/store/base64.h"
 #include "platform/store/document_reader.h"
 #include "platform/store/host_bridge.h"
 #include "platform/store/json_reader.h"
@@ -16,6 +17,7 @@
 #include "sample_workbook.h"
 #include "support/file_size_limit.h"
 #include "support/file_text.h"
+#include "support/picture_files.h"
 #include "support/temp_folder.h"
 
 namespace store {
@@ -217,6 +219,11 @@ const std::vector<Fault>& faults() {
          "$.sheets[3].shapes[1].field.selStart", "the caret lies beyond the text's 4 characters"},
         {"picture not base64", [](Json& d) { voucherSheet(d)["shapes"][0]["picture"]["png"] = "not base64!"; },
          "$.sheets[3].shapes[0].picture.png", "expected a PNG picture in base64"},
+        // A few bytes whose header claims more pixels than a picture may have.
+        {"a picture claiming 20000 pixels a side",
+         [](Json& d) { voucherSheet(d)["shapes"][0]["picture"]["png"] = encodeBase64(qxtest::pngClaiming(20000, 20000)); },
+         "$.sheets[3].shapes[0].picture.png",
+         "the picture is 20000 × 20000 pixels, more than the 16384 pixels a side a picture may have"},
         {"unknown member", [](Json& d) { voucherSheet(d)["colour"] = 3; }, "$.sheets[3].colour", "unknown member"},
         {"missing member", [](Json& d) { voucherSheet(d).erase("pageSetup"); }, "$.sheets[3]",
          "missing member \"pageSetup\""},

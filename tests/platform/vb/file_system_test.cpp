@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files/size_limits.h"
+#include "support/file_size_limit.h"
 #include "support/vb_expect.h"
 
 namespace {
@@ -80,6 +82,7 @@ TEST_F(FileSystem, RaisesTheRuntimesFileErrors) {
     EXPECT_VB_ERROR(Open(path("missing.dat"), OpenMode::Input, 1), Err::FileNotFound);
     EXPECT_VB_ERROR(Open(path("no\\such\\x.dat"), OpenMode::Output, 1), Err::PathNotFound);
     EXPECT_VB_ERROR(Open(path("a|b.dat"), OpenMode::Output, 1), Err::BadFileName);
+    EXPECT_VB_ERROR(Open(path(std::string("a\0b.dat", 7)), OpenMode::Output, 1), Err::BadFileName);
     EXPECT_VB_ERROR(Open(root_.string(), OpenMode::Output, 1), Err::PathFileAccess);
     EXPECT_VB_ERROR(Open(path("x"), OpenMode::Output, 0), Err::BadFileName);
     Open(path("x"), OpenMode::Output, 1);
@@ -91,6 +94,63 @@ TEST_F(FileSystem, RaisesTheRuntimesFileErrors) {
     Close(1);  // closing twice is harmless
     Open(path("x"), OpenMode::Input, 1);
     EXPECT_VB_ERROR(PrintLine(1, "x"), Err::BadFileMode);
+}
+
+// Output goes to the file only when it is closed, whole; until then the previous file is there.
+TEST_F(FileSystem, AnOutputFileTakesThePreviousOnesPlaceWholeWhenClosed) {
+    for (auto [mode, written] : {std::pair{OpenMode::Output, "new\r\n"}, {OpenMode::Append, "old\r\nnew\r\n"}}) {
+        std::ofstream(nativePath(path("f.dat")), std::ios::binary) << "old\r\n";
+        Open(path("f.dat"), mode, 1);
+        PrintLine(1, "new");
+        EXPECT_EQ(bytesOf("f.dat"), "old\r\n");
+        Close(1);
+        EXPECT_EQ(bytesOf("f.dat"), written);
+        EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1) << "a temporary is left";
+    }
+}
+
+// A full disk part-way through: the write, every later one and the Close fail, the number is
+// free again, and the previous file is as it was.
+TEST_F(FileSystem, AFailedWriteLeavesThePreviousFileAsItWas) {
+    std::ofstream(nativePath(path("f.dat")), std::ios::binary) << "old\r\n";
+    Open(path("f.dat"), OpenMode::Output, 1);
+    {
+        qxtest::FileSizeLimit limit(16);
+        EXPECT_VB_ERROR(PrintLine(1, std::string(64, 'x')), Err::DeviceIO);
+    }
+    EXPECT_VB_ERROR(PrintLine(1, "short"), Err::DeviceIO);
+    EXPECT_VB_ERROR(Close(1), Err::DeviceIO);
+    EXPECT_EQ(FreeFile(), 1);
+    EXPECT_EQ(bytesOf("f.dat"), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1) << "a temporary is left";
+
+    Open("/dev/full", OpenMode::Output, 2);
+    EXPECT_VB_ERROR(PrintLine(2, "x"), Err::DiskFull);
+    EXPECT_VB_ERROR(CloseAll(), Err::DiskFull);
+    EXPECT_EQ(FreeFile(), 1);
+}
+
+// The rename that puts a file in place would pass over a read-only file; the runtime refuses it.
+TEST_F(FileSystem, AReadOnlyFileIsNotOpenedForOutput) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    std::ofstream(nativePath(path("f.dat")), std::ios::binary) << "old\r\n";
+    fs::permissions(root_ / "f.dat", fs::perms::owner_write, fs::perm_options::remove);
+    for (OpenMode mode : {OpenMode::Output, OpenMode::Append})
+        EXPECT_VB_ERROR(Open(path("f.dat"), mode, 1), Err::PathFileAccess);
+    EXPECT_EQ(bytesOf("f.dat"), "old\r\n");
+}
+
+// A line is read up to 1 MB: a file without line ends cannot fill the memory.
+TEST_F(FileSystem, LineInputStopsALineThatRunsOnPastItsLimit) {
+    const std::string longest(files::kMaxInputLineBytes, 'x');
+    std::ofstream(nativePath(path("long.txt")), std::ios::binary) << longest << "\r\n" << longest << "yz\r\nend";
+    Open(path("long.txt"), OpenMode::Input, 1);
+    EXPECT_EQ(LineInput(1), longest);
+    EXPECT_VB_ERROR(LineInput(1), Err::OutOfMemory);
+    EXPECT_EQ(LineInput(1), "yz");
+    EXPECT_EQ(LineInput(1), "end");
+    Open("/dev/zero", OpenMode::Input, 2);
+    EXPECT_VB_ERROR(LineInput(2), Err::OutOfMemory);
 }
 
 TEST_F(FileSystem, FoldersAndDeletingFiles) {
