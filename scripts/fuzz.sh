@@ -18,15 +18,23 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DQXRVCH_FUZZ=ON -DQXRVCH_SANITIZE="address;undefined" -DBUILD_TESTING=OFF -DQXRVCH_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
+# Whole allocation stacks cost the fuzzers nine inputs in ten; only the session target prints,
+# and so meets the one library leak that needs them to be told apart (tests/lsan_suppressions.txt):
+# it leaves leaks to the sanitized tests, which run its seeds with whole stacks.
+export ASAN_OPTIONS=${ASAN_OPTIONS/fast_unwind_on_malloc=0/fast_unwind_on_malloc=1}
+declare -A dict=([document]=json [settings]=json [script]=script [session]=script [macro]=macro)
+declare -A leaks=([session]=0)
+
 root=$PWD
 out=$root/build-fuzz
 declare -A pids
 for t in "${targets[@]}"; do
   mkdir -p "$out/corpus/$t" "$out/findings/$t" "$out/logs"
   rm -f "$out/findings/$t"/*
-  "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$t/" "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" \
-    >"$out/logs/$t.log" 2>&1 &
+  ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=${leaks[$t]:-1}" "$out/tests/fuzz/fuzz_$t" -max_total_time="$seconds" \
+    -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 -dict="$root/tests/fuzz/dict/${dict[$t]}.dict" \
+    -detect_leaks="${leaks[$t]:-1}" -artifact_prefix="$out/findings/$t/" \
+    "$out/corpus/$t" "$root/tests/fuzz/corpus/$t" >"$out/logs/$t.log" 2>&1 &
   pids[$t]=$!
 done
 failed=()
