@@ -25,6 +25,7 @@
 #include "user/session.h"
 #include "user/stage.h"
 #include "support/file_text.h"
+#include "support/picture_files.h"
 #include "user/transcript.h"
 
 namespace screentest {
@@ -220,6 +221,50 @@ TEST_F(ScreenSessionTest, APrintJobsPdfCanBeOpenedFromThePageByItsNumber) {
         auto gone = client.Get("/api/printout/0", ours);
         EXPECT_EQ(gone->status, 500);
         EXPECT_FALSE(gone->body.empty());
+    });
+    server.stop();
+}
+
+// An upload goes where a file from the disk goes: a picture whose few bytes claim 60000 × 60000
+// pixels is refused by the designer as unreadable, and the voucher keeps its picture.
+TEST_F(ScreenSessionTest, AnUploadedPictureClaimingTooManyPixelsLeavesTheVoucherAsItWas) {
+    store::Settings s = store::freshSettings();
+    ASSERT_EQ(store::addAdminPassword(s, "Secret7", store::AdminPasswords::Add, store::HashCost::Minimum),
+              store::PasswordRefusal::None);
+    screen.reset();
+    session.reset();  // the one of SetUp would take the add-in's registration with it
+    session = std::make_unique<user::Session>(s);
+    screen = std::make_unique<screen::ScreenSession>(*session, transcript, dir);
+    screen::WebServer server(*screen, 0);
+    server.start();
+    const std::string address = server.address();
+    const std::string token = address.substr(address.find("token=") + 6);
+    const httplib::Headers ours = {{"Cookie", "qxrvch_token=" + token},
+                                   {"Origin", "http://127.0.0.1:" + std::to_string(server.port())}};
+    auto shapeNames = [](const json& window) {
+        std::vector<std::string> names;
+        for (const auto& shape : window["sheet"]["shapes"]) names.push_back(shape["name"]);
+        return names;
+    };
+    serve([&] {
+        act({"activate", "电汇凭证"});
+        act({"menu", "界面设计"});
+        act({"in", "frmPassword", "type", "TextBox1", "Secret7"});
+        const std::vector<std::string> before = shapeNames(json::parse(act({"in", "frmPassword", "key", "TextBox1", "Enter"}).window));
+        ASSERT_THAT(before, testing::Contains("凭证影像"));
+        act({"in", "frmModel", "click", "CmdPic"});
+        const json asked = json::parse(act({"answer", "Yes"}).window);
+        ASSERT_EQ(asked["dialog"]["kind"], "file") << asked["dialog"].dump();
+
+        httplib::Client client("127.0.0.1", server.port());
+        auto upload = client.Post("/api/upload?name=huge.jpg", ours, qxtest::jpegClaiming(60000, 60000),
+                                  "application/octet-stream");
+        ASSERT_EQ(upload->status, 200) << upload->body;
+        const json told = json::parse(upload->body)["window"];
+        EXPECT_EQ(told["dialog"]["prompt"], "所选文件无法作为凭证影像插入，原凭证影像保持不变！");
+        const json after = json::parse(act({"answer", "OK"}).window);
+        EXPECT_EQ(shapeNames(after), before);
+        act({"in", "frmModel", "close"});
     });
     server.stop();
 }
