@@ -1,6 +1,6 @@
 #pragma once
-// The largest files the program reads. Each is far beyond what the file ever holds in use, and
-// small enough that reading and parsing one never exhausts the memory.
+// The largest files, pictures and lines the program reads. Each is far beyond what the file ever
+// holds in use, and small enough that reading and parsing one never exhausts the memory.
 
 #include <cstddef>
 #include <cstdint>
