@@ -2,7 +2,6 @@
 // endings 元, 角, 分 and 整 that vouchers require.
 #include "core/qxr_share.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "platform/host/worksheet_function.h"
@@ -21,15 +20,15 @@ constexpr double kHalfHundredthLift = 0.00000001;
 
 /// The character `back` places from the end (1 the last) of `s`, which has `length` characters,
 /// as Mid gives it; a text shorter than that gives its first character. Every amount written
-/// asks this, so it is read in place.
+/// asks this, so it is read in place, from the end.
 std::string_view fromEnd(std::string_view s, int32_t length, int32_t back) {
-    const size_t at = vb::characterOffset(s, static_cast<size_t>(std::max(1, length - back + 1) - 1));
+    const size_t at = length >= back ? vb::characterOffsetFromEnd(s, static_cast<size_t>(back)) : 0;
     return at < s.size() ? s.substr(at, vb::characterLength(s, at)) : std::string_view();
 }
 
 struct Replacement {
-    const char* find;
-    const char* with;
+    std::string_view find;
+    std::string_view with;
 };
 
 // In this order: a zero 元 and 角 below one yuan vanish, a zero 角 between 元 and 分 reads as one 零.

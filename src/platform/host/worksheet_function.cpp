@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -14,26 +15,45 @@ namespace host {
 
 namespace {
 
-const char* const kNumerals[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
+constexpr std::string_view kNumerals[] = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
 // Units of the places inside a group of four, lowest first.
-const char* const kPlaceUnits[] = {"", "拾", "佰", "仟"};
+constexpr std::string_view kPlaceUnits[] = {"", "拾", "佰", "仟"};
 
-std::string numeralsOf(std::string_view digits) {
-    std::string out;
-    for (char c : digits) out += c >= '0' && c <= '9' ? kNumerals[c - '0'] : std::string(1, c);
-    return out;
+// Every numeral and unit is one character of three bytes, so a reading takes at most this many
+// bytes a digit (a numeral, its unit, and a 零 or 万/亿 now and then). Readings are written
+// straight into room made for them: amounts are read by the hundred thousand.
+constexpr size_t kCharacterBytes = 3;
+constexpr size_t kReadingBytesPerDigit = 3 * kCharacterBytes;
+
+void put(char*& at, std::string_view character) {
+    std::memcpy(at, character.data(), kCharacterBytes);
+    at += kCharacterBytes;
 }
 
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
+void appendNumerals(std::string_view digits, std::string& out) {
+    const size_t start = out.size();
+    out.resize(start + digits.size() * kCharacterBytes);
+    char* at = out.data() + start;
+    for (char c : digits)
+        if (c >= '0' && c <= '9')
+            put(at, kNumerals[c - '0']);
+        else
+            *at++ = c;
+    out.resize(static_cast<size_t>(at - out.data()));
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Whether `s` starts with `lowerPrefix`, which is written in lower case, ignoring case.
+bool startsWithNoCase(std::string_view s, std::string_view lowerPrefix) {
+    if (s.size() < lowerPrefix.size()) return false;
+    for (size_t i = 0; i < lowerPrefix.size(); ++i)
+        if (asciiLower(s[i]) != lowerPrefix[i]) return false;
     return true;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && startsWithNoCase(a, b);
+bool equalsNoCase(std::string_view a, std::string_view lowerB) {
+    return a.size() == lowerB.size() && startsWithNoCase(a, lowerB);
 }
 
 bool isDatePattern(std::string_view pattern) {
@@ -50,19 +70,26 @@ bool isDatePattern(std::string_view pattern) {
     return letter;
 }
 
+void appendCapitalNumber(std::string_view digits, std::string& out);
+
+size_t endOfDigits(std::string_view text, size_t from) {
+    while (from < text.size() && text[from] >= '0' && text[from] <= '9') ++from;
+    return from;
+}
+
 // Capitals of a general-format number text such as "-1234.56" or "1.5E+20".
-std::string capitalGeneral(const std::string& text) {
+std::string capitalGeneral(std::string_view text) {
     std::string out;
+    out.reserve(text.size() * kReadingBytesPerDigit);
     size_t i = 0;
     if (i < text.size() && text[i] == '-') {
         out += '-';
         ++i;
     }
-    size_t end = text.find_first_not_of("0123456789", i);
-    if (end == std::string::npos) end = text.size();
-    out += capitalNumber(text.substr(i, end - i));
+    const size_t end = endOfDigits(text, i);
+    appendCapitalNumber(text.substr(i, end - i), out);
     // the decimals and anything after them (an exponent) go numeral by numeral
-    out += numeralsOf(std::string_view(text).substr(end));
+    appendNumerals(text.substr(end), out);
     return out;
 }
 
@@ -75,26 +102,26 @@ std::string capitalDate(vb::Date date, std::string_view pattern) {
         char c = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[i])));
         size_t run = 1;
         while (i + run < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[i + run])) == c) ++run;
-        auto twoPlaces = [&](int32_t v) {
+        auto field = [&](int32_t v) {
             // a two-place field keeps its leading zero as 零 (零伍); 10 and above read as numbers
-            return v < 10 ? std::string(kNumerals[0]) + kNumerals[v] : capitalNumber(std::to_string(v));
+            if (run >= 2 && v < 10) out += kNumerals[0];
+            appendCapitalNumber(std::to_string(v), out);
         };
-        auto field = [&](int32_t v) { return run >= 2 ? twoPlaces(v) : capitalNumber(std::to_string(v)); };
         switch (c) {
         case 'y': {
             char buf[8];
             std::snprintf(buf, sizeof buf, run >= 3 ? "%04d" : "%02d", run >= 3 ? p.year : p.year % 100);
-            out += numeralsOf(buf);
+            appendNumerals(buf, out);
             afterHour = false;
             break;
         }
         case 'm':
-            out += field(afterHour ? p.minute : p.month);
+            field(afterHour ? p.minute : p.month);
             afterHour = false;
             break;
-        case 'd': out += field(p.day); afterHour = false; break;
-        case 'h': out += field(p.hour); afterHour = true; break;
-        case 's': out += field(p.second); afterHour = false; break;
+        case 'd': field(p.day); afterHour = false; break;
+        case 'h': field(p.hour); afterHour = true; break;
+        case 's': field(p.second); afterHour = false; break;
         case '"': {
             size_t close = pattern.find('"', i + 1);
             if (close == std::string_view::npos) close = pattern.size();
@@ -115,10 +142,12 @@ std::string capitalFormatted(const std::string& text) {
     bool afterPoint = false;
     for (size_t i = 0; i < text.size();) {
         if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-            size_t end = text.find_first_not_of("0123456789", i);
-            if (end == std::string::npos) end = text.size();
-            std::string digits = text.substr(i, end - i);
-            out += afterPoint ? numeralsOf(digits) : capitalNumber(digits);
+            const size_t end = endOfDigits(text, i);
+            const std::string_view digits = std::string_view(text).substr(i, end - i);
+            if (afterPoint)
+                appendNumerals(digits, out);
+            else
+                appendCapitalNumber(digits, out);
             i = end;
         } else {
             if (text[i] == '.') afterPoint = true;
@@ -137,9 +166,8 @@ std::optional<vb::Date> asDate(const vb::Variant& value) {
 }
 
 // The reading of digits without leading zeros, at least one of them not zero.
-std::string capitalReading(std::string_view d) {
+void writeReading(std::string_view d, char*& out) {
     if (d.size() <= 4) {
-        std::string out;
         bool pendingZero = false;
         for (size_t k = 0; k < d.size(); ++k) {
             const int digit = d[k] - '0';
@@ -147,20 +175,34 @@ std::string capitalReading(std::string_view d) {
                 pendingZero = true;
                 continue;
             }
-            if (pendingZero) out += kNumerals[0];
-            out += kNumerals[digit];
-            out += kPlaceUnits[d.size() - 1 - k];
+            if (pendingZero) put(out, kNumerals[0]);
+            put(out, kNumerals[digit]);
+            if (k + 1 < d.size()) put(out, kPlaceUnits[d.size() - 1 - k]);
             pendingZero = false;
         }
-        return out;
+        return;
     }
     const size_t lowPlaces = d.size() > 8 ? 8 : 4;
-    std::string out = capitalReading(d.substr(0, d.size() - lowPlaces)) + (lowPlaces == 8 ? "亿" : "万");
+    writeReading(d.substr(0, d.size() - lowPlaces), out);
+    put(out, lowPlaces == 8 ? "亿" : "万");
     const std::string_view low = d.substr(d.size() - lowPlaces);
     const size_t lowFirst = low.find_first_not_of('0');
-    if (lowFirst == std::string_view::npos) return out;
-    if (lowFirst > 0) out += kNumerals[0];
-    return out + capitalReading(low.substr(lowFirst));
+    if (lowFirst == std::string_view::npos) return;
+    if (lowFirst > 0) put(out, kNumerals[0]);
+    writeReading(low.substr(lowFirst), out);
+}
+
+void appendCapitalNumber(std::string_view digits, std::string& out) {
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) {
+        out += kNumerals[0];
+        return;
+    }
+    const size_t start = out.size();
+    out.resize(start + (digits.size() - first) * kReadingBytesPerDigit);
+    char* at = out.data() + start;
+    writeReading(digits.substr(first), at);
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 } // namespace
@@ -171,16 +213,17 @@ std::string capitalReading(std::string_view d) {
 // a digit of the same or of a lower group, however many groups the run spans (305000 reads
 // 叁拾万伍仟, 30500 叁万零伍佰, 100000001 壹亿零壹).
 std::string capitalNumber(const std::string& digits) {
-    size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return kNumerals[0];
-    return capitalReading(std::string_view(digits).substr(first));
+    std::string out;
+    out.reserve(digits.size() * kReadingBytesPerDigit);
+    appendCapitalNumber(digits, out);
+    return out;
 }
 
 std::string WorksheetFunctionText(const vb::Variant& value, const std::string& format) {
     std::string_view pattern = format;
-    bool capitals = startsWithNoCase(pattern, "[DBNum2]");
+    bool capitals = startsWithNoCase(pattern, "[dbnum2]");
     if (capitals) pattern.remove_prefix(8);
-    bool general = pattern.empty() || equalsNoCase(pattern, "General") || pattern == "G/通用格式";
+    bool general = pattern.empty() || equalsNoCase(pattern, "general") || pattern == "G/通用格式";
 
     if (!general && isDatePattern(pattern)) {
         auto date = asDate(value);

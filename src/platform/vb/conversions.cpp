@@ -5,6 +5,7 @@
 
 #include "platform/vb/date_time.h"
 #include "platform/vb/error.h"
+#include "platform/vb/powers_of_ten.h"
 
 namespace vb {
 
@@ -109,7 +110,7 @@ bool IsDate(const Variant& value) {
 
 double Round(double value, int32_t digits) {
     if (digits < 0) raise(Err::InvalidCall);
-    double scale = std::pow(10.0, digits);
+    double scale = digits <= kLargestExactPowerOfTen ? kExactPowersOfTen[digits] : std::pow(10.0, digits);
     double y = value * scale;
     double r = std::floor(y);
     double diff = y - r;

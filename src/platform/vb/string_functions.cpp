@@ -50,9 +50,7 @@ std::string Left(std::string_view text, int32_t length) {
 
 std::string Right(std::string_view text, int32_t length) {
     checkLength(length);
-    const size_t count = countCodePoints(text);
-    const size_t n = std::min(count, static_cast<size_t>(length));
-    return std::string(text.substr(characterOffset(text, count - n)));
+    return std::string(text.substr(characterOffsetFromEnd(text, static_cast<size_t>(length))));
 }
 
 int32_t InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
@@ -111,15 +109,24 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
     if (find.empty() || count == 0) return std::string(t);
     if (isValidUtf8(find)) {
         // Byte matches of a valid text are its character matches, one after another.
+        size_t at = t.find(find);
+        if (at == std::string_view::npos) return std::string(t);
+        size_t size = t.size();
+        if (replacement.size() > find.size()) {
+            // room for every replacement that will be made, so the text is written in one piece
+            int32_t matches = 0;
+            for (size_t k = at; k != std::string_view::npos && (count == -1 || matches < count); k = t.find(find, k + find.size()))
+                ++matches;
+            size += static_cast<size_t>(matches) * (replacement.size() - find.size());
+        }
         std::string out;
-        out.reserve(t.size());
+        out.reserve(size);
         size_t pos = 0;
-        for (int32_t done = 0; count == -1 || done < count; ++done) {
-            const size_t at = t.find(find, pos);
-            if (at == std::string_view::npos) break;
+        for (int32_t done = 0; at != std::string_view::npos && (count == -1 || done < count); ++done) {
             out.append(t, pos, at - pos);
             out += replacement;
             pos = at + find.size();
+            at = t.find(find, pos);
         }
         out.append(t, pos, std::string_view::npos);
         return out;

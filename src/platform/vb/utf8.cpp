@@ -94,13 +94,7 @@ std::string fromCodePoint(char32_t codePoint) {
     return out;
 }
 
-size_t characterLength(std::string_view text, size_t i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) return 1;
-    // Most text past ASCII here is Chinese: three bytes from U+1000 on, none a surrogate.
-    if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 2 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
-        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80)
-        return 3;
+size_t characterLengthOfRest(std::string_view text, size_t i) {
     char32_t cp;
     const size_t len = decodeOne(text, i, cp);
     return len == 0 ? 1 : len;
@@ -124,6 +118,20 @@ size_t characterOffset(std::string_view text, size_t n, size_t from) {
     return std::min(i, text.size());
 }
 
+size_t characterOffsetFromEnd(std::string_view text, size_t n) {
+    auto continuation = [&](size_t k) { return (static_cast<unsigned char>(text[k]) & 0xC0) == 0x80; };
+    size_t end = text.size();
+    for (; n > 0 && end > 0; --n) {
+        // Reading forward never takes a byte that is no continuation byte into the character
+        // before it, so the nearest such byte within reach starts the last character if its
+        // sequence ends exactly here; otherwise the last byte stands alone.
+        size_t lead = end - 1;
+        while (lead > 0 && end - lead < 4 && continuation(lead)) --lead;
+        end = !continuation(lead) && characterLength(text, lead) == end - lead ? lead : end - 1;
+    }
+    return end;
+}
+
 bool isValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
@@ -140,13 +148,13 @@ bool isValidUtf8(std::string_view text) {
 
 size_t countCodePoints(std::string_view text) {
     size_t n = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (i + 8 <= text.size() && asciiWord(text, i)) {
-            i += 8, n += 8;
+    for (size_t i = 0; i < text.size(); ++n) {
+        // ASCII runs go eight bytes at a time; other text, mostly Chinese, a character at a time
+        if (static_cast<unsigned char>(text[i]) < 0x80 && i + 8 <= text.size() && asciiWord(text, i)) {
+            i += 8, n += 7;
             continue;
         }
         i += characterLength(text, i);
-        ++n;
     }
     return n;
 }

@@ -11,12 +11,36 @@
 #include "platform/vb/date_time.h"
 #include "platform/vb/error.h"
 #include "platform/vb/object.h"
+#include "platform/vb/powers_of_ten.h"
 
 namespace vb {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A short plain decimal ("-12.5", "0.05", "300"): fifteen digits at most, so the digits are a
+// whole number a double holds exactly, and one division by an exact power of ten rounds it
+// correctly, as from_chars would.
+std::optional<double> shortDecimal(std::string_view text) {
+    size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++decimals;
+    }
+    if (count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return text[0] == '-' ? -value : value;
+}
 
 // Reads a whole numeric text ("  -12.5 ", "1E3"); nothing else is a number.
 std::optional<double> parseNumber(const std::string& text) {
@@ -25,7 +49,9 @@ std::optional<double> parseNumber(const std::string& text) {
     while (e > b && isBlank(text[e - 1])) --e;
     if (b == e) return std::nullopt;
     const std::string_view trimmed = std::string_view(text).substr(b, e - b);
-    if (trimmed.find_first_of("xXnN") != std::string_view::npos) return std::nullopt;  // hex, nan, inf
+    if (auto quick = shortDecimal(trimmed)) return quick;
+    for (char c : trimmed)
+        if (c == 'x' || c == 'X' || c == 'n' || c == 'N') return std::nullopt;  // hex, nan, inf
     // Plain decimal numbers, nearly all of them, are read without copying; from_chars rounds as
     // strtod does. What it does not take whole (a "+", a number out of range) goes to strtod.
     double quick = 0;
@@ -138,8 +164,40 @@ std::shared_ptr<Object> Variant::toObject() const {
     raise(Err::ObjectRequired);
 }
 
+namespace {
+
+// Amounts are whole numbers of hundredths, and the double nearest to one below 1E11 is off it by
+// far less than half the fifteenth significant digit, which falls beyond the hundredths there:
+// rounding to fifteen digits gives the hundredths back, so they are written directly.
+std::string hundredthsText(long long hundredths) {
+    char buf[24];
+    char* start = buf + sizeof buf;
+    auto magnitude = static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
+    const auto cents = static_cast<unsigned>(magnitude % 100);
+    if (cents % 10 != 0) *--start = static_cast<char>('0' + cents % 10);
+    if (cents != 0) {
+        *--start = static_cast<char>('0' + cents / 10);
+        *--start = '.';
+    }
+    magnitude /= 100;
+    do {
+        *--start = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (hundredths < 0) *--start = '-';
+    return std::string(start, buf + sizeof buf);
+}
+
+} // namespace
+
 std::string numberText(double d) {
     if (d == 0) return "0";
+    if (std::fabs(d) < 1e11) {
+        // the nearest whole number of hundredths, or one next to it: the check below tells
+        const double scaled = d * 100;
+        const auto hundredths = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+        if (hundredths != 0 && static_cast<double>(hundredths) / 100 == d) return hundredthsText(hundredths);
+    }
     char buf[64];
     double a = std::fabs(d);
     // std::to_chars writes what printf would ("%.14E", "%.*f"), without printf's own cost.

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/vb/format.h"
 #include "support/vb_expect.h"
 
@@ -61,6 +69,49 @@ TEST(CStr, WritesNumbersWithFifteenSignificantDigits) {
     EXPECT_EQ(CStr(true), "True");
     EXPECT_EQ(CStr(Variant()), "");
     EXPECT_VB_ERROR(CStr(Variant(Null{})), Err::InvalidUseOfNull);
+}
+
+// Amounts, whole numbers of hundredths, are written without the general conversion; what they
+// give must be what fifteen significant digits give, as printf writes them, for them and for
+// the doubles next to them (which are no amounts and take the general way).
+TEST(CStr, AmountsAndTheirNeighboursReadAsFifteenSignificantDigits) {
+    std::mt19937_64 random(2024);
+    auto printed = [](double d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+        return std::string(buf);
+    };
+    std::vector<double> values = {0.01, 0.1, 0.99, 1, 9.99, 10, 99.995, 100, 999.99, 1000, 99999999999.99,
+                                  1e11 - 0.01, 1e11, 1e11 + 0.01, 123456789012.34, 0.3, 0.1 + 0.2, 1.005, 2.675};
+    for (int i = 0; i < 20000; ++i) {
+        const auto hundredths = static_cast<int64_t>(random() % (uint64_t{1} << (8 + i % 45)));
+        values.push_back(static_cast<double>(hundredths) / 100);
+    }
+    for (double v : values) {
+        if (v == 0) continue;
+        for (double d : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)})
+            ASSERT_EQ(CStr(d), printed(d)) << std::hexfloat << d;
+    }
+}
+
+// Short decimal texts are read without the general reader; each must give the double strtod gives.
+TEST(CDbl, ShortDecimalTextsReadAsStrtodReadsThem) {
+    std::mt19937 random(77);
+    const std::string alphabet = "0123456789012345678901234567890123456789.-";
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 19); n > 0; --n) text += alphabet[random() % alphabet.size()];
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        const bool whole = !text.empty() && end == text.c_str() + text.size();
+        SCOPED_TRACE(text);
+        if (!whole) {
+            EXPECT_VB_ERROR(CDbl(text), Err::TypeMismatch);
+            continue;
+        }
+        const double read = CDbl(text);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " " << expected;
+    }
 }
 
 TEST(CBool, ReadsNumbersAndTrueFalseTexts) {
