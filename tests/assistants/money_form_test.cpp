@@ -347,8 +347,9 @@ TEST(MoneyForm, PastedTextsKeepTheirDigitsAndFirstPointWithinTheGrid) {
             amountBox().userKeyDown(kEscape);
         });
         EXPECT_EQ(shown, kept(pasted)) << pasted;
-        if (shown.find_first_of("0123456789") != std::string::npos)
+        if (shown.find_first_of("0123456789") != std::string::npos) {
             EXPECT_NE(t.v.text("小写金额_xxje_1"), "") << pasted;
+        }
     }
 }
 
