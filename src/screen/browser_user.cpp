@@ -12,6 +12,7 @@
 #include "user/script_error.h"
 #include "user/stage.h"
 #include "user/transcript.h"
+#include "user/verbs.h"
 
 namespace screen {
 
@@ -58,6 +59,15 @@ const char* iconOf(int buttons) {
 
 Outcome refused(const std::string& why) { return {409, why}; }
 
+/// Whether `line` moves the pointer over a form that is no longer shown: the mouse was still
+/// moving while a click closed it (a pick from a list), and there is nothing to move over.
+bool movesOverAFormGone(const user::Stage& stage, const user::ScriptLine& line) {
+    if (line.form.empty() || line.verb != user::findFormVerb("mousemove")) return false;
+    for (const forms::FormSet* set : stage.formSets())
+        if (const forms::UserForm* form = set->find(line.form); form && form->Visible()) return false;
+    return true;
+}
+
 } // namespace
 
 BrowserUser::BrowserUser(user::Stage& stage, user::Transcript& transcript, Mailbox& mailbox,
@@ -93,6 +103,7 @@ Outcome BrowserUser::act(std::vector<user::Word> words) {
     }
     if (std::string why = notFromThePage(line); !why.empty()) return refused(why);
     if (line.verb->answers != user::Dialog::None) return answer(line);
+    if (movesOverAFormGone(stage_, line)) return {};
     if (std::string why = blockedReason(!line.form.empty()); !why.empty()) return refused(why);
     return perform(line);
 }

@@ -122,6 +122,8 @@ void describeKind(const forms::Control& c, json& j, PictureTable& pictures) {
         j["multiLine"] = t.MultiLine();
         j["textAlign"] = t.TextAlign();
         j["selStart"] = t.SelStart();
+        j["selLength"] = t.SelLength();
+        j["caret"] = t.caret();
         break;
     }
     case K::ListBox: {

@@ -110,6 +110,7 @@ json describeField(const host::Field& field) {
         {"focus", field.hasFocus()},
         {"selStart", field.SelStart()},
         {"selLength", field.SelLength()},
+        {"caret", field.caret()},
         {"textLeft", host::kFieldInnerMargin + (field.SelectionMargin() ? host::kSelectionMarginWidth : 0)},
         {"textTop", host::kFieldInnerMargin},
         {"textWidth", field.textAreaWidth()},

@@ -109,6 +109,10 @@ struct WebServer::Impl {
 
 void WebServer::Impl::routes() {
     server.set_payload_max_length(kLargestUpload);
+    // One request a connection: the body of a refused request is never read, so its connection
+    // could carry no request after it; every answer says "Connection: close" and the connection
+    // ends with it, and a client's next request comes on a fresh one.
+    server.set_keep_alive_max_count(1);
     // What fails while a request is answered (a print job's file gone, a full disk for an
     // upload) is said, not left as an empty 500.
     server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr failure) {

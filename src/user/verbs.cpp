@@ -71,6 +71,17 @@ ScrollStep scrollStepOf(const std::vector<Word>& args) {
 
 void checkScroll(const std::vector<Word>& args) { scrollStepOf(args); }
 
+/// The character a click puts the caret before: a whole number from 0.
+std::optional<int32_t> caretOf(const std::vector<Word>& args, size_t i) {
+    if (args.size() <= i) return std::nullopt;
+    const std::string& n = args[i].text;
+    if (n.empty() || n.size() > 9 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw LineFault(vb::quoted(n) + " is no place in the text (the number of characters before the caret, from 0)");
+    return std::stoi(n);
+}
+
+void checkFieldClick(const std::vector<Word>& args) { caretOf(args, 1); }
+
 void checkAnswer(const std::vector<Word>& args) {
     if (!parseAnswer(args[0].text)) throw LineFault(vb::quoted(args[0].text) + " is no button (OK, Cancel, Yes or No)");
 }
@@ -90,8 +101,8 @@ void doType(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userType(l.arg(1)
 void doPaste(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userPaste(l.arg(1)); }
 void doKey(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userKeyDown(keyCodeOf(l.args[1]), shiftOf(l.args, 2)); }
 void doDblClick(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userDblClick(); }
-void doClick(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userClick(); }
-void doFocus(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userFocus(); }
+void doClick(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userClick(caretOf(l.args, 1)); }
+void doFocus(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userTabInto(); }
 void doLeave(Stage& s, const ScriptLine& l) { s.field(l.arg(0)).userLeave(); }
 void doMenu(Stage& s, const ScriptLine& l) { s.menuCommand(l.arg(0)).Execute(); }
 void doShape(Stage& s, const ScriptLine& l) { s.shape(l.arg(0)).userClick(); }
@@ -108,8 +119,10 @@ forms::Control& controlOf(Stage& s, const ScriptLine& l) { return s.control(form
 // Without a control the form itself takes the click or the mouse.
 void doFormClick(Stage& s, const ScriptLine& l) {
     if (l.args.empty()) formOf(s, l).userClick();
+    else if (auto caret = caretOf(l.args, 1)) controlOf(s, l).userClickAt(*caret);
     else controlOf(s, l).userClick();
 }
+void doFormFocus(Stage& s, const ScriptLine& l) { controlOf(s, l).userTabInto(); }
 void doFormDblClick(Stage& s, const ScriptLine& l) {
     if (l.args.empty()) formOf(s, l).userDblClick();
     else controlOf(s, l).userDblClick();
@@ -157,6 +170,9 @@ void doFormSelect(Stage& s, const ScriptLine& l) {
     control.userSelect(texts);
 }
 
+// A multi-select list left with no row selected, as Ctrl+click on its last selected row leaves it.
+void doFormSelectNone(Stage& s, const ScriptLine& l) { controlOf(s, l).userSelectIndex({}); }
+
 constexpr Dialog kActs = Dialog::None;
 
 const Verb kVerbs[] = {
@@ -168,7 +184,7 @@ const Verb kVerbs[] = {
     {"paste", "FIELD TEXT", 2, 2, kActs, nullptr, doPaste},
     {"key", "FIELD CODE [SHIFT]", 2, 3, kActs, checkKey, doKey},
     {"dblclick", "FIELD", 1, 1, kActs, nullptr, doDblClick},
-    {"click", "FIELD", 1, 1, kActs, nullptr, doClick},
+    {"click", "FIELD [CARET]", 1, 2, kActs, checkFieldClick, doClick},
     {"focus", "FIELD", 1, 1, kActs, nullptr, doFocus},
     {"leave", "FIELD", 1, 1, kActs, nullptr, doLeave},
     {"menu", "CAPTION", 1, 1, kActs, nullptr, doMenu},
@@ -187,7 +203,8 @@ const Verb kVerbs[] = {
 };
 
 const Verb kFormVerbs[] = {
-    {"click", "[CONTROL]", 0, 1, kActs, nullptr, doFormClick},
+    {"click", "[CONTROL [CARET]]", 0, 2, kActs, checkFieldClick, doFormClick},
+    {"focus", "CONTROL", 1, 1, kActs, nullptr, doFormFocus},
     {"dblclick", "[CONTROL]", 0, 1, kActs, nullptr, doFormDblClick},
     {"mousemove", "[CONTROL]", 0, 1, kActs, nullptr, doFormMouseMove},
     {"mousedown", "[CONTROL]", 0, 1, kActs, nullptr, doFormMouseDown},
@@ -200,6 +217,7 @@ const Verb kFormVerbs[] = {
     {"dropdown", "CONTROL", 1, 1, kActs, nullptr, doFormDropDown},
     {"closeup", "CONTROL", 1, 1, kActs, nullptr, doFormCloseUp},
     {"select", "CONTROL ROW...", 2, kAnyNumber, kActs, nullptr, doFormSelect},
+    {"select-none", "CONTROL", 1, 1, kActs, nullptr, doFormSelectNone},
     {"set", "CONTROL VALUE", 2, 2, kActs, nullptr, doFormSet},
     {"scroll", "CONTROL up|down|left|right [N]", 2, 3, kActs, checkScroll, doFormScroll},
     {"close", "", 0, 0, kActs, nullptr, doFormClose},

@@ -92,6 +92,10 @@ TEST(BrowserUser, AModalFormBlocksTheSheetUntilItCloses) {
         EXPECT_EQ(page.act({"in", "frmTest", "type", "txtName", "ab"}).status, 200);
         PageReply closed = page.act({"in", "frmTest", "click", "CmdOk"});
         EXPECT_FALSE(closed.window["modal"]);
+        // The pointer still moving where the form was: nothing to move over, nothing to say.
+        PageReply moved = page.act({"in", "frmTest", "mousemove", "CmdOk"});
+        EXPECT_EQ(moved.status, 200);
+        EXPECT_EQ(moved.message, "");
         EXPECT_EQ(page.act({"type", "付款人全称_fkrmc_1", "x"}).status, 200);
     });
     EXPECT_THAT(page.formState.log,

@@ -168,6 +168,16 @@ TEST_F(ScreenSessionTest, TheServerAnswersOnlyItsOwnPage) {
         EXPECT_EQ(client.Post("/api/quit", {{"Cookie", "qxrvch_token=" + token}}, "{}", "application/json")->status, 403);
         EXPECT_EQ(client.Post("/api/act", ours, std::string(screen::kLargestAction + 1, ' '), "application/json")->status,
                   413);
+        {
+            // A client that keeps its connection gets the right answer to its next request: the
+            // refused body was never read, so the refusal closes the connection.
+            httplib::Client again("127.0.0.1", server.port());
+            again.set_keep_alive(true);
+            auto big = again.Post("/api/act", ours, std::string(screen::kLargestAction + 1, ' '), "application/json");
+            EXPECT_EQ(big->status, 413);
+            EXPECT_EQ(big->get_header_value("Connection"), "close");
+            EXPECT_EQ(again.Get("/api/window", ours)->status, 200);
+        }
         EXPECT_EQ(client.Post("/api/act", ours, "{\"words\": 5}", "application/json")->status, 400);
         EXPECT_EQ(client.Post("/api/act", ours, "not json", "application/json")->status, 400);
         EXPECT_EQ(client.Get("/api/picture/999", ours)->status, 404);

@@ -99,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"in frmTest scroll lstRows down -2\n", 1,
                 "\"-2\" is no amount to scroll by (a whole number from 1 to 999999)"},
         BadLine{"in frmTest scroll lstRows\n", 1, "`in frmTest scroll` takes CONTROL up|down|left|right [N]"},
+        BadLine{"click 日_Xri_1 -1\n", 1,
+                "\"-1\" is no place in the text (the number of characters before the caret, from 0)"},
+        BadLine{"in frmTest click txtName end\n", 1,
+                "\"end\" is no place in the text (the number of characters before the caret, from 0)"},
+        BadLine{"in frmTest select-none lstRows 1\n", 1, "`in frmTest select-none` takes CONTROL; quote a text with spaces"},
         BadLine{"in frmTest key txtName Esc Shift+\n", 1,
                 "\"Shift+\" is no shift state (0-7, or Shift, Ctrl, Alt joined by +)"}));
 

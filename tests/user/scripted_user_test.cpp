@@ -114,6 +114,34 @@ TEST(ScriptedUserForm, SelectTakesTextsWhenAnyRowIsQuoted) {
     EXPECT_THAT(f.formState.log, testing::Contains("lstRows 甲丁"));
 }
 
+// The lines a person's caret work in the page becomes: a click at a character, Tab into a
+// field or box (its text selected), Shift+arrows, Ctrl+A; and a multi-select list emptied.
+TEST(ScriptedUserForm, CaretLinesCorrectTextInsideAFieldAndABox) {
+    ScriptFixture f;
+    f.dblClickShowsForm("日_Xri_1");
+    f.run("type 付款人全称_fkrmc_1 北京莫某\n"
+          "click 付款人全称_fkrmc_1 2\n"
+          "key 付款人全称_fkrmc_1 Right Shift\n"
+          "type 付款人全称_fkrmc_1 某\n"
+          "paste 日_Xri_1 26\n"
+          "focus 日_Xri_1\n"                      // it has the focus already: nothing changes
+          "focus 付款人全称_fkrmc_1\n"
+          "focus 日_Xri_1\n"                      // Tab in: the whole text is selected
+          "type 日_Xri_1 7\n"
+          "dblclick 日_Xri_1\n"
+          "in frmTest type txtName 某某公司\n"
+          "in frmTest click txtName 1\n"
+          "in frmTest key txtName Delete\n"
+          "in frmTest select lstRows 2\n"
+          "in frmTest select-none lstRows\n"
+          "in frmTest key txtName A Ctrl\n"
+          "in frmTest type txtName 乙\n"
+          "in frmTest click CmdOk\n");
+    EXPECT_EQ(qxtest::field(f.host.sheet("电汇凭证"), "付款人全称_fkrmc_1").Text(), "北京某某");
+    EXPECT_EQ(qxtest::field(f.host.sheet("电汇凭证"), "日_Xri_1").Text(), "7");
+    EXPECT_THAT(f.formState.log, testing::IsSupersetOf({"txtName 某公司", "lstRows 丙", "lstRows ", "txtName 乙"}));
+}
+
 TEST(ScriptedUserForm, DialogsRaisedByAFormsHandlersTakeTheirAnswers) {
     ScriptFixture f;
     f.dblClickShowsForm("日_Xri_1");

@@ -136,6 +136,14 @@ void Control::userClick() {
     raise("Click");
 }
 
+void Control::userClickAt(int32_t) { refuse("click at a character of", "a " + typeName() + " has no text to click into"); }
+
+void Control::userTabInto() {
+    auto keep = hold();
+    requireReachable("move the focus to");
+    form_->setActiveControl(this);
+}
+
 void Control::userDblClick() {
     auto keep = hold();
     requireReachable("double-click");

@@ -86,6 +86,10 @@ public:
     // Each refuses (UserActionRefused) a control the person cannot reach (see reachable()), and
     // a kind that takes no such action.
     virtual void userClick();
+    /// A click at the character `caretAt` of a text box's text; refused by the kinds without one.
+    virtual void userClickAt(int32_t caretAt);
+    /// The person moves the focus to the control with Tab.
+    virtual void userTabInto();
     virtual void userDblClick();
     void userMouseMove(int16_t button = 0, int16_t shift = 0, float x = 0, float y = 0);
     void userMouseDown(int16_t button = 1, int16_t shift = 0, float x = 0, float y = 0);

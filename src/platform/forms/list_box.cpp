@@ -120,7 +120,9 @@ void ListBox::userSelect(const std::vector<std::string>& texts) {
 void ListBox::userSelectIndex(const std::vector<int>& rows) {
     auto keep = hold();
     requireReachable("select in");
-    if (rows.empty()) refuse("select in", "no row was named");
+    // A multi-select list may be left with no row selected (Ctrl+click on its last one); a
+    // single-select list always keeps one once a row is chosen.
+    if (rows.empty() && multiSelect_ == 0) refuse("clear the selection of", "it selects one row, which stays");
     for (int r : rows)
         if (r < 0 || r >= ListCount()) refuse("select row " + std::to_string(r) + " in", "it has no such row");
     form().setActiveControl(this);
@@ -134,7 +136,7 @@ void ListBox::userSelectIndex(const std::vector<int>& rows) {
         bool wanted = std::find(rows.begin(), rows.end(), i) != rows.end();
         if (i < ListCount()) setSelected(i, wanted);
     }
-    if (rows.back() < ListCount()) listIndex_ = rows.back();
+    if (!rows.empty() && rows.back() < ListCount()) listIndex_ = rows.back();
 }
 
 } // namespace forms

@@ -52,7 +52,7 @@ public:
     /// Selects rows by their text (a text given twice picks its next row); single selection
     /// takes one row.
     void userSelect(const std::vector<std::string>& rows) override;
-    /// Selects rows by index from 0.
+    /// Selects rows by index from 0; no rows at all leaves a multi-select list with none.
     void userSelectIndex(const std::vector<int>& rows) override;
     void userScroll(int rows, double points) override;
 

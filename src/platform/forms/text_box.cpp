@@ -17,10 +17,6 @@ namespace {
 
 constexpr int16_t kBackspace = 8;
 constexpr int16_t kEnter = 13;
-constexpr int16_t kEnd = 35;
-constexpr int16_t kHome = 36;
-constexpr int16_t kLeft = 37;
-constexpr int16_t kRight = 39;
 constexpr int16_t kDelete = 46;
 // What an input method reports as the key of a character it composed (Chinese text).
 constexpr int16_t kProcessKey = 229;
@@ -66,8 +62,8 @@ TextBox::TextBox(UserForm& form, const ControlDesign& d)
       locked_(d.locked),
       multiLine_(d.multiLine),
       wordWrap_(d.wordWrap || d.multiLine),
-      textAlign_(d.textAlign.value_or(kindDefaults(d.kind).textAlign)),
-      selStart_(static_cast<int32_t>(vb::countCodePoints(d.text))) {
+      textAlign_(d.textAlign.value_or(kindDefaults(d.kind).textAlign)) {
+    sel_.select(TextLength(), 0);
     if (maxLength_ < 0 || vb::countCodePoints(passwordChar_) > 1) invalidPropertyValue();
 }
 
@@ -75,8 +71,7 @@ void TextBox::setText(const std::string& text) {
     if (text == text_) return;
     auto keep = hold();
     text_ = text;
-    selStart_ = TextLength();
-    selLength_ = 0;
+    sel_.select(TextLength(), 0);
     // Last: a handler may change the text again, which nests its own Change here.
     raise("Change");
 }
@@ -111,18 +106,17 @@ int32_t TextBox::TextLength() const { return static_cast<int32_t>(vb::countCodeP
 
 void TextBox::setSelStart(int32_t v) {
     if (v < 0 || v > TextLength()) invalidPropertyValue();
-    selStart_ = v;
-    selLength_ = std::min(selLength_, TextLength() - selStart_);
+    sel_.select(v, std::min(sel_.length(), TextLength() - v));
 }
 
 void TextBox::setSelLength(int32_t v) {
     if (v < 0) invalidPropertyValue();
-    selLength_ = std::min(v, TextLength() - selStart_);
+    sel_.select(sel_.start(), std::min(v, TextLength() - sel_.start()));
 }
 
 std::string TextBox::SelText() const {
     std::u32string cps = vb::toCodePoints(text_);
-    return vb::fromCodePoints(cps.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_)));
+    return vb::fromCodePoints(cps.substr(static_cast<size_t>(sel_.start()), static_cast<size_t>(sel_.length())));
 }
 
 void TextBox::requireEditable(std::string_view action) const {
@@ -132,24 +126,18 @@ void TextBox::requireEditable(std::string_view action) const {
 
 size_t TextBox::room() const {
     if (maxLength_ == 0) return std::numeric_limits<size_t>::max();
-    size_t kept = static_cast<size_t>(TextLength() - selLength_);
+    size_t kept = static_cast<size_t>(TextLength() - sel_.length());
     return kept >= static_cast<size_t>(maxLength_) ? 0 : static_cast<size_t>(maxLength_) - kept;
 }
 
 void TextBox::replaceSelection(const std::u32string& codePoints) {
     std::u32string cps = vb::toCodePoints(text_);
-    size_t start = std::min(static_cast<size_t>(selStart_), cps.size());
-    cps.replace(start, static_cast<size_t>(selLength_), codePoints);
+    size_t start = std::min(static_cast<size_t>(sel_.start()), cps.size());
+    cps.replace(start, static_cast<size_t>(sel_.length()), codePoints);
     std::string next = vb::fromCodePoints(cps);
-    int32_t caret = static_cast<int32_t>(start + codePoints.size());
-    if (next == text_) {
-        selStart_ = caret;
-        selLength_ = 0;
-        return;
-    }
+    sel_.select(static_cast<int32_t>(start + codePoints.size()), 0);
+    if (next == text_) return;
     text_ = std::move(next);
-    selStart_ = caret;
-    selLength_ = 0;
     raise("Change");
 }
 
@@ -194,8 +182,7 @@ void TextBox::userPaste(const std::string& text) {
 void TextBox::userSet(const std::string& value) {
     auto keep = hold();
     requireEditable("set the text of");
-    selStart_ = 0;
-    selLength_ = TextLength();
+    sel_.select(0, TextLength());
     userPaste(value);
 }
 
@@ -203,25 +190,19 @@ int16_t TextBox::userKeyDown(int16_t keyCode, int16_t shift) {
     auto keep = hold();
     int16_t code = Control::userKeyDown(keyCode, shift);
     const int32_t len = TextLength();
+    const int32_t start = sel_.start();
     switch (code) {
     case kBackspace:
         if (userKeyPress(kBackspace) == 0 || locked_) break;
-        if (selLength_ == 0 && selStart_ > 0) {
-            --selStart_;
-            selLength_ = 1;
-        }
+        if (sel_.length() == 0 && start > 0) sel_.select(start - 1, 1);
         replaceSelection(U"");
         break;
     case kDelete:
         if (locked_) break;
-        if (selLength_ == 0 && selStart_ < len) selLength_ = 1;
+        if (sel_.length() == 0 && start < len) sel_.select(start, 1);
         replaceSelection(U"");
         break;
-    case kHome: selStart_ = 0; selLength_ = 0; break;
-    case kEnd: selStart_ = len; selLength_ = 0; break;
-    case kLeft: selStart_ = std::max(0, selStart_ - (selLength_ ? 0 : 1)); selLength_ = 0; break;
-    case kRight: selStart_ = std::min(len, selStart_ + (selLength_ ? selLength_ : 1)); selLength_ = 0; break;
-    default: break;
+    default: sel_.applyKey(code, shift, len); break;
     }
     return code;
 }
@@ -235,6 +216,29 @@ int16_t TextBox::userKeyPress(int16_t ascii) {
     else if ((code == kEnter) && multiLine_ && enterKeyBehavior_ && !locked_ && room() > 1)
         replaceSelection(U"\r\n");
     return code;
+}
+
+void TextBox::userClick() {
+    auto keep = hold();
+    requireReachable("click");
+    form().setActiveControl(this);
+    raise("Click");
+}
+
+void TextBox::userClickAt(int32_t caretAt) {
+    auto keep = hold();
+    requireReachable("click");
+    form().setActiveControl(this);
+    sel_.select(std::clamp(caretAt, 0, TextLength()), 0);
+    raise("Click");
+}
+
+void TextBox::userTabInto() {
+    auto keep = hold();
+    requireReachable("move the focus to");
+    if (hasFocus()) return;
+    form().setActiveControl(this);
+    sel_.select(0, TextLength());
 }
 
 } // namespace forms

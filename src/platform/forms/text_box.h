@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/forms/control.h"
+#include "platform/vb/text_selection.h"
 
 namespace vb {
 class Variant;
@@ -49,14 +50,16 @@ public:
     int TextAlign() const { return textAlign_; }
     void setTextAlign(int v);
 
-    /// The caret, in characters from the start.
-    int32_t SelStart() const { return selStart_; }
+    /// Where the selection starts, in characters from the start of the text.
+    int32_t SelStart() const { return sel_.start(); }
     /// Error 380 outside 0..TextLength; the selection shrinks to fit.
     void setSelStart(int32_t v);
-    int32_t SelLength() const { return selLength_; }
+    int32_t SelLength() const { return sel_.length(); }
     /// Error 380 when negative; cut to the text after the caret.
     void setSelLength(int32_t v);
     std::string SelText() const;
+    /// The end of the selection the caret blinks at (the start when Shift+Left grew it).
+    int32_t caret() const { return sel_.caret(); }
     /// Length of the text in characters.
     int32_t TextLength() const;
 
@@ -69,11 +72,18 @@ public:
     void userPaste(const std::string& text) override;
     /// Replaces the whole text in one change, as selecting all and pasting does.
     void userSet(const std::string& value) override;
-    /// KeyDown; then, unless swallowed, Backspace (8, with its KeyPress), Delete (46), Home (36),
-    /// End (35), Left (37) and Right (39) edit the text or move the caret.
+    /// KeyDown; then, unless swallowed, Backspace (8, with its KeyPress) and Delete (46) edit the
+    /// text, Home (36), End (35), Left (37) and Right (39) move the caret (with Shift they extend
+    /// the selection) and Ctrl+A selects all.
     int16_t userKeyDown(int16_t keyCode, int16_t shift = 0) override;
     /// KeyPress; a printable character that is not swallowed goes in as typed.
     int16_t userKeyPress(int16_t ascii) override;
+    /// A click into the box gives it the focus, then Click.
+    void userClick() override;
+    /// A click at a character: the focus, the caret there (at most the end of the text), Click.
+    void userClickAt(int32_t caretAt) override;
+    /// Entering the box with Tab gives it the focus and selects its whole text.
+    void userTabInto() override;
 
 private:
     void requireEditable(std::string_view action) const;
@@ -92,8 +102,7 @@ private:
     bool wordWrap_;
     bool enterKeyBehavior_ = false;
     int textAlign_;
-    int32_t selStart_ = 0;
-    int32_t selLength_ = 0;
+    vb::TextSelection sel_;
 };
 
 } // namespace forms

@@ -42,8 +42,7 @@ constexpr int16_t kKeyProcessedByIme = 229;   // what KeyDown sees of text that 
 constexpr int16_t kShiftMask = 1;
 
 enum Key : int16_t {
-    KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEnd = 35, KeyHome = 36, KeyLeft = 37,
-    KeyRight = 39, KeyDelete = 46,
+    KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyDelete = 46,
 };
 
 /// The key a person presses for a character, and whether with Shift.
@@ -87,8 +86,8 @@ void Field::setState(const FieldState& s) {
     wordWrap_ = s.wordWrap;
     enterKeyBehavior_ = s.enterKeyBehavior;
     const int32_t len = TextLength();
-    selStart_ = std::clamp(s.selStart, 0, len);
-    selLength_ = std::clamp(s.selLength, 0, len - selStart_);
+    const int32_t start = std::clamp(s.selStart, 0, len);
+    sel_.select(start, std::clamp(s.selLength, 0, len - start));
     selectionMargin_ = s.selectionMargin;
     locked_ = s.locked;
     enabled_ = s.enabled;
@@ -111,8 +110,8 @@ FieldState Field::state() const {
     s.multiLine = multiLine_;
     s.wordWrap = wordWrap_;
     s.enterKeyBehavior = enterKeyBehavior_;
-    s.selStart = selStart_;
-    s.selLength = selLength_;
+    s.selStart = sel_.start();
+    s.selLength = sel_.length();
     s.selectionMargin = selectionMargin_;
     s.locked = locked_;
     s.enabled = enabled_;
@@ -131,8 +130,7 @@ void Field::setText(const std::string& text) {
     text_ = text;
     textLength_ = static_cast<int32_t>(length);
     // Code puts the caret behind the new text.
-    selStart_ = TextLength();
-    selLength_ = 0;
+    sel_.select(TextLength(), 0);
     raiseEvent("Change");
 }
 
@@ -193,19 +191,18 @@ int32_t Field::TextLength() const { return textLength_; }
 void Field::setSelStart(int32_t v) {
     if (v < 0 || v > TextLength())
         invalidValue();
-    selStart_ = v;
-    selLength_ = std::min(selLength_, TextLength() - selStart_);
+    sel_.select(v, std::min(sel_.length(), TextLength() - v));
 }
 
 void Field::setSelLength(int32_t v) {
     if (v < 0)
         invalidValue();
-    selLength_ = std::min(v, TextLength() - selStart_);
+    sel_.select(sel_.start(), std::min(v, TextLength() - sel_.start()));
 }
 
 std::string Field::SelText() const {
     const std::u32string cps = vb::toCodePoints(text_);
-    return vb::fromCodePoints(cps.substr(selStart_, selLength_));
+    return vb::fromCodePoints(cps.substr(sel_.start(), sel_.length()));
 }
 
 double Field::textAreaWidth() const {
@@ -232,21 +229,20 @@ bool Field::takesInput() const { return enabled_ && !locked_; }
 // The UTF-8 text is cut and joined as it stands: typing comes here for every character, so a
 // keystroke must cost no more than a pass over the text.
 void Field::replaceSelection(const std::string& text) {
+    const int32_t selStart = sel_.start(), selLength = sel_.length();
     // Typing at the end, the usual case, needs no walk to the caret.
-    const size_t from = selStart_ >= textLength_ ? text_.size() : vb::characterOffset(text_, static_cast<size_t>(selStart_));
-    const size_t to = vb::characterOffset(text_, static_cast<size_t>(selLength_), from);
+    const size_t from = selStart >= textLength_ ? text_.size() : vb::characterOffset(text_, static_cast<size_t>(selStart));
+    const size_t to = vb::characterOffset(text_, static_cast<size_t>(selLength), from);
     std::string changed;
     changed.reserve(text_.size() - (to - from) + text.size());
     changed.append(text_, 0, from).append(text).append(text_, to, std::string::npos);
     const int32_t typed = static_cast<int32_t>(vb::countCodePoints(text));
-    const int32_t removed = std::min(selLength_, textLength_ - std::min(selStart_, textLength_));
+    const int32_t removed = std::min(selLength, textLength_ - std::min(selStart, textLength_));
     // Bytes that are no valid UTF-8 on either side of a join may join into one character; the
     // length is then counted anew.
     const bool mayJoin = text.empty() ? to < text_.size() && (static_cast<unsigned char>(text_[to]) & 0xC0) == 0x80
                                       : !vb::isValidUtf8(text);
-    const int32_t caret = selStart_ + typed;
-    selLength_ = 0;
-    selStart_ = caret;
+    sel_.select(selStart + typed, 0);
     if (changed == text_)
         return;
     text_ = std::move(changed);
@@ -264,30 +260,25 @@ void Field::userKeyDown(int16_t keyCode, int16_t shift) {
     raiseEvent("KeyDown", {&keyArg, &shiftArg});
     const int16_t code = key->Value();
     const int32_t len = TextLength();
+    const int32_t start = sel_.start();
     switch (code) {
     case KeyBack:
         if (!takesInput())
             return;
-        if (selLength_ == 0 && selStart_ > 0) {
-            --selStart_;
-            selLength_ = 1;
-        }
-        if (selLength_ > 0)
+        if (sel_.length() == 0 && start > 0)
+            sel_.select(start - 1, 1);
+        if (sel_.length() > 0)
             replaceSelection("");
         break;
     case KeyDelete:
         if (!takesInput())
             return;
-        if (selLength_ == 0 && selStart_ < len)
-            selLength_ = 1;
-        if (selLength_ > 0)
+        if (sel_.length() == 0 && start < len)
+            sel_.select(start, 1);
+        if (sel_.length() > 0)
             replaceSelection("");
         break;
-    case KeyLeft: selStart_ = std::max(0, selStart_ - 1), selLength_ = 0; break;
-    case KeyRight: selStart_ = std::min(len, selStart_ + selLength_ + 1), selLength_ = 0; break;
-    case KeyHome: selStart_ = 0, selLength_ = 0; break;
-    case KeyEnd: selStart_ = len, selLength_ = 0; break;
-    default: break;
+    default: sel_.applyKey(code, shift, len); break;
     }
 }
 
@@ -319,7 +310,7 @@ void Field::userType(const std::string& text) {
                 continue;   // Enter moves on rather than starting a line
             piece = "\r\n";
         }
-        const int32_t grown = TextLength() - selLength_ + static_cast<int32_t>(vb::countCodePoints(piece));
+        const int32_t grown = TextLength() - sel_.length() + static_cast<int32_t>(vb::countCodePoints(piece));
         if (grown > inputLimit())
             continue;   // the host beeps and keeps the text
         replaceSelection(piece);
@@ -339,7 +330,7 @@ void Field::userPaste(const std::string& text) {
         if (end != std::u32string::npos)
             in.resize(end);
     }
-    const int32_t room = std::max(0, inputLimit() - (TextLength() - selLength_));
+    const int32_t room = std::max(0, inputLimit() - (TextLength() - sel_.length()));
     if (static_cast<int32_t>(in.size()) > room)
         in.resize(room);
     replaceSelection(vb::fromCodePoints(in));
@@ -355,11 +346,22 @@ bool Field::userDblClick() {
     return cancel->Value();
 }
 
-void Field::userClick() {
+void Field::userClick(std::optional<int32_t> caretAt) {
     if (!enabled_)
         return;
     userFocus();
+    if (caretAt)
+        sel_.select(std::clamp(*caretAt, 0, TextLength()), 0);
     raiseEvent("Click");
+}
+
+void Field::userTabInto() {
+    const bool entering = !hasFocus();
+    userFocus();
+    // The focus handlers may have changed the text, or sent the focus elsewhere: what is
+    // selected is the text as it stands once the field has the focus.
+    if (entering && hasFocus())
+        sel_.select(0, TextLength());
 }
 
 bool Field::hasFocus() const {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/host/field_font.h"
 #include "platform/vb/object.h"
+#include "platform/vb/text_selection.h"
 
 namespace host {
 
@@ -120,15 +122,17 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool v) { autoSize_ = v; }
 
-    /// Caret position in characters from the start.
-    int32_t SelStart() const { return selStart_; }
+    /// Where the selection starts, in characters from the start of the text.
+    int32_t SelStart() const { return sel_.start(); }
     /// Error 380 outside 0..length of the text; the selection shrinks to fit.
     void setSelStart(int32_t v);
-    int32_t SelLength() const { return selLength_; }
+    int32_t SelLength() const { return sel_.length(); }
     /// Error 380 when negative; cut to the text after the caret.
     void setSelLength(int32_t v);
     /// The selected text.
     std::string SelText() const;
+    /// The end of the selection the caret blinks at (the start when Shift+Left grew it).
+    int32_t caret() const { return sel_.caret(); }
     int32_t TextLength() const;
     /// The most characters a person's typing or paste may leave in the field.
     int32_t inputLimit() const;
@@ -141,7 +145,8 @@ public:
 
     // --- what a person does -------------------------------------------------------------
     /// A key goes down: KeyDown (a ReturnInteger key code and the shift state); then, unless a
-    /// handler zeroed the code, Backspace (8) and Delete (46) edit the text.
+    /// handler zeroed the code, Backspace (8) and Delete (46) edit the text, Left, Right, Home
+    /// and End move the caret (with Shift they extend the selection) and Ctrl+A selects all.
     void userKeyDown(int16_t keyCode, int16_t shift = 0);
     /// Typing, one character after another: KeyDown, then the character goes in at the caret
     /// (replacing the selection) unless MaxLength is reached, and Change fires.
@@ -150,11 +155,15 @@ public:
     void userPaste(const std::string& text);
     /// DblClick with a ReturnBoolean cancel holder; returns the holder's final value.
     bool userDblClick();
-    /// Clicking into the field: focus (when it has none) and Click.
-    void userClick();
+    /// Clicking into the field: focus (when it has none), the caret where the click was (at
+    /// that character, at most the end of the text; without one it stays), and Click.
+    void userClick(std::optional<int32_t> caretAt = std::nullopt);
     /// The field takes the focus: the sheet's previously focused field gets LostFocus first,
     /// then this one GotFocus. Nothing happens when it has the focus already.
     void userFocus();
+    /// The person enters the field with Tab: it takes the focus and its whole text is selected,
+    /// so what is typed next replaces it.
+    void userTabInto();
     /// The focus leaves the field (to the cells): LostFocus.
     void userLeave();
     bool hasFocus() const;
@@ -192,8 +201,7 @@ private:
     bool multiLine_;
     bool wordWrap_;
     bool enterKeyBehavior_;
-    int32_t selStart_;
-    int32_t selLength_;
+    vb::TextSelection sel_;
     bool selectionMargin_;
     bool locked_;
     bool enabled_;

@@ -18,9 +18,12 @@ let over = false;
 
 // --- talking to the host -------------------------------------------------------------------------
 
+let sent = 0;         // requests queued so far; each reply comes in the order they were
+let heldDialog = null;  // {key, from}: a dialog answered, not to be shown again by replies older than the answer
+
 function post(path, body) {
   return new Promise((resolve) => {
-    queue.push({ path, body, resolve });
+    queue.push({ path, body, resolve, id: sent++ });
     pump();
   });
 }
@@ -29,7 +32,7 @@ async function pump() {
   if (sending) return;
   sending = true;
   while (queue.length) {
-    const { path, body, resolve } = queue.shift();
+    const { path, body, resolve, id } = queue.shift();
     let reply = null;
     try {
       const res = await fetch(path, {
@@ -44,6 +47,8 @@ async function pump() {
       reply = { status: 0, message: "the session does not answer: " + e.message };
     }
     lastReply = Date.now();
+    // The answer's own reply, and any after it, show the dialogs as they are again.
+    if (heldDialog && id >= heldDialog.from) heldDialog = null;
     if (reply.window) render(reply.window);
     if (reply.status !== 200) notify(reply.message);
     if (reply.status === 410 || reply.status === 0) ended();
@@ -140,10 +145,15 @@ function keyCodeOf(e) {
 }
 
 /// Lines of text laid out character by character at the host's advances, so a line is as wide
-/// on the screen as the host's wrapping model and the printout make it.
+/// on the screen as the host's wrapping model and the printout make it. With `opts.text` (the
+/// text the lines show) every character knows its place in that text (data-at, a line its end
+/// in data-end), so a click can name the character it fell on; `opts.caret` and `opts.sel`
+/// ({start, length}) are places in it.
 function drawLines(box, lines, size, opts) {
   const frag = document.createDocumentFragment();
-  let top = opts.top, count = 0, caretAt = null;
+  const all = opts.text === undefined ? null : Array.from(opts.text);
+  let top = opts.top, count = 0, next = 0, caretAt = null;
+  const sel = opts.sel || { start: 0, length: 0 };
   for (const line of lines) {
     const chars = Array.from(line);
     let width = 0;
@@ -156,17 +166,28 @@ function drawLines(box, lines, size, opts) {
     div.style.top = top + "pt";
     div.style.fontSize = size + "pt";
     div.style.height = size + "pt";
+    div.dataset.top = top;
     let cx = x;
     for (const c of chars) {
-      if (opts.caret === count) caretAt = { x: cx, top };
+      // The wrapping leaves line breaks out: the character is the next one of its kind.
+      let at = count;
+      if (all) {
+        while (next < all.length && all[next] !== c) next++;
+        at = next < all.length ? next++ : count;
+      }
+      if (opts.caret === at && caretAt === null) caretAt = { x: cx, top };
       const s = document.createElement("span");
       s.style.width = advance(c, size) + "pt";
       s.textContent = c;
+      s.dataset.at = at;
+      if (at >= sel.start && at < sel.start + sel.length) s.className = "sel";
       div.append(s);
       cx += advance(c, size);
       count++;
     }
-    if (opts.caret === count && caretAt === null) caretAt = { x: cx, top };
+    const end = all ? next : count;
+    div.dataset.end = end;
+    if (opts.caret === end && caretAt === null) caretAt = { x: cx, top };
     frag.append(div);
     top += size;
   }
@@ -179,6 +200,20 @@ function drawLines(box, lines, size, opts) {
     return at;
   }
   return null;
+}
+
+/// The place in the text of a click into lines drawn by drawLines: before the character whose
+/// left half it fell on, else behind the line it fell beside.
+function placeAt(box, clientX, clientY) {
+  const lines = [...box.querySelectorAll(".line")];
+  if (!lines.length) return 0;
+  let line = lines[0];
+  for (const l of lines) if (clientY >= l.getBoundingClientRect().top) line = l;
+  for (const s of line.children) {
+    const r = s.getBoundingClientRect();
+    if (clientX < r.left + r.width / 2) return Number(s.dataset.at);
+  }
+  return Number(line.dataset.end);
 }
 
 /// Lines of a caption at the places the host gives them, each in a layer over the whole control,
@@ -216,8 +251,8 @@ function render(w) {
   renderTabs(w);
   renderSheet(w.sheet, w.workbook);
   renderForms(w.forms);
-  renderDialog(w.dialog);
-  document.getElementById("blocker").hidden = !w.modal && !w.dialog;
+  const dialogShown = renderDialog(w.dialog);
+  document.getElementById("blocker").hidden = !w.modal && !dialogShown;
   placeKeys();
 }
 
@@ -449,12 +484,13 @@ function makeShape(s) {
     e.addEventListener("mousedown", (ev) => {
       if (ev.button !== 0) return;
       ev.preventDefault();
-      if (!(focus && focus.field === name)) act("click", name);
+      // A press puts the caret where it fell; the second press of a double click is the
+      // double click (the dblclick event itself may not come, as the field is drawn anew
+      // between the presses).
+      if (ev.detail === 2) act("dblclick", name);
+      else if (ev.detail === 1) act("click", name, String(placeAt(e, ev.clientX, ev.clientY)));
       focus = { field: name };
       placeKeys();
-      // The second press of a double click; the dblclick event itself may not come, as the
-      // field is drawn anew between the presses.
-      if (ev.detail === 2) act("dblclick", name);
     });
     return e;
   }
@@ -495,9 +531,10 @@ function updateShape(e, s) {
     lines.style.cssText = "position:absolute;inset:0";
     // The text's place is the field's own box, less the frame the edge takes.
     e.replaceChildren(lines);
-    const caret = f.focus ? f.selStart + f.selLength : undefined;
+    const caret = f.focus ? f.caret : undefined;
     const at = drawLines(lines, f.lines, f.fontSize,
-      { left: f.textLeft - 2, top: f.textTop - 2, width: f.textWidth, align: f.align, caret });
+      { left: f.textLeft - 2, top: f.textTop - 2, width: f.textWidth, align: f.align, caret,
+        text: f.password ? undefined : f.text, sel: f.focus ? { start: f.selStart, length: f.selLength } : null });
     // The host moves the focus too (a handler's SetFocus); actions still on their way were
     // made where the person put it, so their replies do not take it back.
     if (f.focus && !actionsPending()) focus = { field: s.name };
@@ -725,10 +762,10 @@ function makeControl(form, c) {
     e.tabIndex = -1;
     e.addEventListener("mousedown", (ev) => {
       ev.preventDefault();
-      if (!(focus && focus.form === form && focus.control === name)) inForm(form, "click", name);
+      if (ev.detail === 2) inForm(form, "dblclick", name);
+      else if (ev.detail === 1) inForm(form, "click", name, String(placeAt(e, ev.clientX, ev.clientY)));
       focus = { form, control: name };
       placeKeys();
-      if (ev.detail === 2) inForm(form, "dblclick", name);
     });
     break;
   case "checkbox":
@@ -887,9 +924,11 @@ function updateControl(form, e, c) {
     lines.style.cssText = "position:absolute;inset:0";
     e.replaceChildren(lines);
     const shown = c.lines;
-    const caret = c.focus || (focus && focus.form === form && focus.control === c.name) ? c.selStart : undefined;
+    const focused = c.focus || (focus && focus.form === form && focus.control === c.name);
     const at = drawLines(lines, shown, c.font.size,
-      { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign], caret });
+      { left: 2, top: 2, width: c.width - 4, align: ["left", "left", "center", "right"][c.textAlign],
+        caret: focused ? c.caret : undefined, text: c.password ? undefined : c.text,
+        sel: focused ? { start: c.selStart, length: c.selLength } : null });
     if (at) { e.dataset.caretX = at.x; e.dataset.caretY = at.top; }
     if (c.focus && !actionsPending()) focus = { form, control: c.name };
     e.dataset.value = c.text;
@@ -913,12 +952,13 @@ function updateControl(form, e, c) {
         if (ev.detail !== 1) return;
         const all = [...rows.children];
         const pick = listPick(form, c, i, ev, all);
-        if (!pick.length) return;
         all.forEach((x, j) => {
           x.setAttribute("aria-selected", String(pick.includes(j)));
           x.classList.toggle("selected", pick.includes(j));
         });
-        inForm(form, "select", c.name, ...pick.map(String));
+        // Ctrl+click on the last selected row leaves none.
+        if (pick.length) inForm(form, "select", c.name, ...pick.map(String));
+        else inForm(form, "select-none", c.name);
       });
       rows.append(r);
     });
@@ -1098,13 +1138,17 @@ function syncScroll(form, box, c) {
 
 let dialogKey = "";
 
+/// Draws the dialog that waits; false when none is shown. A reply to a request sent before the
+/// person answered still shows the dialog answered: it stays gone, so the keys typed after the
+/// answer keep going to the field rather than to the dialog's buttons.
 function renderDialog(d) {
   const box = document.getElementById("dialogs");
   const key = JSON.stringify(d);
-  if (key === dialogKey) return;
+  if (heldDialog && key === heldDialog.key) return false;
+  if (key === dialogKey) return !!d;
   dialogKey = key;
   box.replaceChildren();
-  if (!d) return;
+  if (!d) return false;
   const e = el("div", "dialog", { role: d.kind === "message" ? "alertdialog" : "dialog", "aria-label": d.title,
     "data-name": { message: "MsgBox", input: "InputBox", print: "PrintDialog", file: "FileDialog" }[d.kind] });
   const bar = el("div", "bar");
@@ -1119,6 +1163,7 @@ function renderDialog(d) {
       // so what is typed next follows the answer. A refused answer brings the dialog back.
       box.replaceChildren();
       dialogKey = "";
+      heldDialog = { key, from: sent };
       document.getElementById("blocker").hidden = !(win && win.modal);
       placeKeys();
       onClick();
@@ -1176,6 +1221,7 @@ function renderDialog(d) {
   e.append(bar, body, buttons);
   box.append(e);
   if (first) first.focus();
+  return true;
 }
 
 // --- the keyboard ------------------------------------------------------------------------------------

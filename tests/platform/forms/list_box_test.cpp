@@ -54,6 +54,19 @@ TEST_F(ListBoxTest, ExtendedSelectionRaisesChangePerChangedRowAndNoClick) {
     EXPECT_TRUE(fields().Value().isNull());
 }
 
+// Ctrl+click on the last selected row of a multi-select list leaves none; a single-select list
+// keeps its row.
+TEST_F(ListBoxTest, AMultiSelectListCanBeLeftWithNoRowSelectedASingleSelectOneCannot) {
+    fields().userSelectIndex({2});
+    form().log.clear();
+    fields().userSelectIndex({});
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(form().log, Log{"ListBox1_Change"});
+    steps().userSelectIndex({1});
+    EXPECT_THROW(steps().userSelectIndex({}), forms::UserActionRefused);
+    EXPECT_EQ(steps().ListIndex(), 1);
+}
+
 TEST_F(ListBoxTest, BoundColumnZeroMakesTheValueTheRowIndex) {
     steps().setValue(vb::Variant(int32_t{2}));
     EXPECT_EQ(steps().ListIndex(), 2);

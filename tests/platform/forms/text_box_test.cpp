@@ -125,6 +125,42 @@ TEST_F(TextBoxTest, BackspaceAndDeleteEditAtTheCaret) {
     EXPECT_EQ(box().Text(), "c");
 }
 
+// The measure boxes of the layout forms show "0.00": Tab selects it so typing replaces it, and
+// the caret keys select within it; every resulting text raises its Change once.
+TEST_F(TextBoxTest, TabSelectsAllAndTheCaretKeysSelectSoAShownValueCanBeTypedOver) {
+    box().setText("0.00");
+    state.log.clear();
+    box().userTabInto();
+    EXPECT_EQ(box().SelText(), "0.00");
+    EXPECT_TRUE(box().hasFocus());
+    box().userType("1.5");
+    EXPECT_EQ(changes(), (Log{"Change 1", "Change 1.", "Change 1.5"}));
+    box().userKeyDown(36, 1);    // Shift+Home from the end
+    EXPECT_EQ(box().SelText(), "1.5");
+    box().userKeyDown(39);       // Right collapses to the end
+    box().userKeyDown(37, 1);
+    EXPECT_EQ(box().SelText(), "5");
+    box().userType("2");
+    EXPECT_EQ(box().Text(), "1.2");
+    box().userKeyDown('A', 2);   // Ctrl+A, then Delete
+    box().userKeyDown(46);
+    EXPECT_EQ(box().Text(), "");
+}
+
+TEST_F(TextBoxTest, AClickPutsTheCaretWhereItWasAndGivesTheFocus) {
+    box().setText("abcd");
+    box().setSelLength(0);
+    box().userClickAt(1);
+    EXPECT_TRUE(box().hasFocus());
+    EXPECT_EQ(box().SelStart(), 1);
+    box().userType("x");
+    EXPECT_EQ(box().Text(), "axbcd");
+    box().userClickAt(50);
+    EXPECT_EQ(box().SelStart(), 5);
+    // Other kinds have no text to click into.
+    EXPECT_THROW(form().control<forms::Control>("CmdOk").userClickAt(0), forms::UserActionRefused);
+}
+
 TEST_F(TextBoxTest, ALockedBoxRefusesTypingButStillRaisesKeyDown) {
     box().setLocked(true);
     EXPECT_THROW(box().userType("a"), forms::UserActionRefused);

@@ -197,6 +197,82 @@ TEST_F(FieldTest, AChangeChainThatNeverEndsIsOutOfStackSpace) {
     EXPECT_GT(runs, 100);
 }
 
+// A clerk corrects a typo inside the text: the caret keys move, Shift+arrow selects, and what is
+// typed replaces the selection with one Change per resulting text, as typing always fired.
+TEST_F(FieldTest, CaretKeysMoveAndSelectSoATypoInsideTheTextCanBeCorrected) {
+    auto f = addField("a");
+    f->userType("北京莫某公司");
+    f->userKeyDown(36);          // Home
+    f->userKeyDown(39);          // Right, twice
+    f->userKeyDown(39);
+    f->userKeyDown(39, 1);       // Shift+Right
+    EXPECT_EQ(f->SelText(), "莫");
+    log_.events.clear();
+    f->userType("某");
+    EXPECT_EQ(f->Text(), "北京某某公司");
+    EXPECT_EQ(log_.events, (Events{"a.KeyDown", "a.Change"}));
+    f->userKeyDown(35);          // End
+    f->userKeyDown(37, 1);       // Shift+Left twice: the caret is at the selection's start
+    f->userKeyDown(37, 1);
+    EXPECT_EQ(f->SelText(), "公司");
+    EXPECT_EQ(f->caret(), f->SelStart());
+    log_.events.clear();
+    f->userKeyDown(8);           // Backspace takes the selection in one change
+    EXPECT_EQ(f->Text(), "北京某某");
+    EXPECT_EQ(log_.events, (Events{"a.KeyDown", "a.Change"}));
+    f->userKeyDown('A', 2);      // Ctrl+A
+    EXPECT_EQ(f->SelText(), "北京某某");
+    f->userKeyDown(46);          // Delete
+    EXPECT_EQ(f->Text(), "");
+}
+
+// The nudges of the layout handle Ctrl/Alt/Shift+arrow in KeyDown and leave the key code: the
+// key then moves the caret too, and a handler that zeroes the code keeps the caret where it is.
+TEST_F(FieldTest, CaretKeysComeAfterTheKeyDownHandlersAndASwallowedKeyMovesNothing) {
+    auto f = addField("a");
+    f->setText("abc");
+    int nudges = 0;
+    log_.handler = [&](const std::string&, const std::string& event, const std::vector<vb::Variant*>& args) {
+        if (event != "KeyDown") return;
+        auto key = std::dynamic_pointer_cast<vb::ReturnInteger>(args[0]->toObject());
+        if (args[1]->toInteger() == 1) ++nudges;
+        if (key->Value() == 36) key->setValue(0);   // Home swallowed
+    };
+    f->userKeyDown(37, 1);
+    EXPECT_EQ(nudges, 1);
+    EXPECT_EQ(f->SelText(), "c");
+    f->userKeyDown(36);
+    EXPECT_EQ(f->SelText(), "c");
+    EXPECT_EQ(f->Text(), "abc");
+}
+
+// Entering a field with Tab selects its text, so typing replaces it; a click puts the caret
+// where the person clicked (past the end: at the end), without selecting.
+TEST_F(FieldTest, TabSelectsTheWholeTextAndAClickPutsTheCaretWhereItWas) {
+    auto other = addField("b");
+    auto f = addField("a");
+    f->setText("0.00");
+    other->userFocus();
+    f->userTabInto();
+    EXPECT_EQ(f->SelText(), "0.00");
+    log_.events.clear();
+    f->userType("12");
+    EXPECT_EQ(f->Text(), "12");
+    EXPECT_EQ(log_.events, (Events{"a.KeyDown", "a.Change", "a.KeyDown", "a.Change"}));
+    f->userTabInto();            // it has the focus already: nothing changes
+    EXPECT_EQ(f->SelLength(), 0);
+
+    f->userClick(1);
+    EXPECT_EQ(f->SelStart(), 1);
+    EXPECT_EQ(f->SelLength(), 0);
+    f->userType("x");
+    EXPECT_EQ(f->Text(), "1x2");
+    f->userClick(99);
+    EXPECT_EQ(f->SelStart(), 3);
+    f->userClick();              // no place given: the caret stays
+    EXPECT_EQ(f->SelStart(), 3);
+}
+
 TEST_F(FieldTest, KeyDownHandlerCanSwallowTheKey) {
     auto f = addField("a");
     log_.handler = [&](const std::string&, const std::string& event, const std::vector<vb::Variant*>& args) {
