@@ -17,16 +17,17 @@ int32_t intArg(const com::Args& args, size_t i) { return com::argument(args, i).
 } // namespace
 
 std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> out(1);
+    // Each line is copied whole: a module of thousands of lines is split on every open.
+    std::vector<std::string> out;
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out.emplace_back();
-        } else {
-            out.back() += c;
-        }
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        out.emplace_back(text, start, i - start);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
     }
+    out.emplace_back(text, start);
     return out;
 }
 

@@ -301,7 +301,9 @@ std::vector<ModuleDocument> readModules(const JsonNode& node, const WorkbookDocu
             name.fail("a standard module cannot take the code name of a sheet or of the workbook");
         for (const JsonNode& line : obj.required("lines").items()) {
             std::string text = line.text();
-            if (text.find_first_of("\r\n") != std::string::npos) line.fail("a line cannot hold a line break");
+            // two byte searches: find_first_of would search the pair once a character
+            if (text.find('\r') != std::string::npos || text.find('\n') != std::string::npos)
+                line.fail("a line cannot hold a line break");
             m.lines.push_back(std::move(text));
         }
         obj.finish();

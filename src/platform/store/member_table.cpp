@@ -39,18 +39,23 @@ std::string colourText(uint32_t colour) {
     return buffer;
 }
 
-int readEnum(const JsonNode& node, const EnumNames& names) {
+// The texts a fault names are written only for a fault: documents hold thousands of these values.
+std::string enumList(const EnumNames& names) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
         list += std::string("\"") + names[i].second + "\"";
     }
-    if (!node.value().is_string()) node.expected(list);
-    std::string s = node.value().get<std::string>();
+    return list;
+}
+
+int readEnum(const JsonNode& node, const EnumNames& names) {
+    if (!node.value().is_string()) node.expected(enumList(names));
+    const std::string& s = node.value().get_ref<const std::string&>();
     for (const auto& [value, name] : names) {
         if (s == name) return value;
     }
-    node.fail("expected " + list + ", found " + vb::quoted(s));
+    node.fail("expected " + enumList(names) + ", found " + vb::quoted(s));
 }
 
 std::string enumName(int value, const EnumNames& names) {
@@ -61,10 +66,10 @@ std::string enumName(int value, const EnumNames& names) {
 }
 
 double readNumber(const JsonNode& node, double min, double max) {
-    std::string range = "a number from " + numberText(min) + " to " + numberText(max);
-    if (!node.value().is_number()) node.expected(range);
+    auto range = [&] { return "a number from " + numberText(min) + " to " + numberText(max); };
+    if (!node.value().is_number()) node.expected(range());
     double v = node.value().get<double>();
-    if (!std::isfinite(v) || v < min || v > max) node.fail("expected " + range + ", found " + node.value().dump());
+    if (!std::isfinite(v) || v < min || v > max) node.fail("expected " + range() + ", found " + node.value().dump());
     return v;
 }
 
