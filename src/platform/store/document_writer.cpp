@@ -28,7 +28,9 @@ void appendMember(Json& object, std::string key, Json value) {
 }
 
 Json pictureJson(const host::ShapeState& s) {
-    return Json{{"png", s.picture ? encodeBase64(s.picture->toPngBytes()) : std::string()}};
+    Json out = Json::object();
+    appendMember(out, "png", s.picture ? encodeBase64(s.picture->toPngBytes()) : std::string());
+    return out;
 }
 
 Json shapeJson(const host::ShapeState& s) {

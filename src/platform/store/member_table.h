@@ -75,11 +75,14 @@ Member<S> enumMember(const char* key, T S::*m, EnumNames names) {
             [m, names](S& s, const JsonNode& n) { s.*m = static_cast<T>(readEnum(n, names)); }};
 }
 
-/// Every member of `s`, in table order.
+/// Every member of `s`, in table order. A table names each key once, so members are appended
+/// without looking for one of the same name.
 template <class S>
 Json writeMembers(const S& s, const Members<S>& members) {
     Json out = Json::object();
-    for (const Member<S>& m : members) out[m.key] = m.write(s);
+    auto& written = out.get_ref<Json::object_t&>();
+    written.reserve(members.size());
+    for (const Member<S>& m : members) written.emplace_back(m.key, m.write(s));
     return out;
 }
 
@@ -87,9 +90,10 @@ Json writeMembers(const S& s, const Members<S>& members) {
 template <class S>
 Json writeChangedMembers(const S& s, const S& defaults, const Members<S>& members) {
     Json out = Json::object();
+    auto& written = out.get_ref<Json::object_t&>();
     for (const Member<S>& m : members) {
         Json v = m.write(s);
-        if (v != m.write(defaults)) out[m.key] = std::move(v);
+        if (v != m.write(defaults)) written.emplace_back(m.key, std::move(v));
     }
     return out;
 }
