@@ -97,6 +97,13 @@ private:
     };
 
     static constexpr std::size_t kSearchedMembers = 16;
+    static constexpr std::size_t kReservedMembers = 64;
+
+    /// The number of members of the object last closed at `depth` (0 the outermost).
+    std::size_t& lastSize(std::size_t depth) {
+        if (lastSizes_.size() <= depth) lastSizes_.resize(depth + 1, 0);
+        return lastSizes_[depth];
+    }
 
     /// Whether `key` is a member already, remembering it when it is not.
     static bool given(Frame& frame, const Json::object_t& members, const std::string& key) {
@@ -137,11 +144,16 @@ private:
 
     bool open(Json empty, bool array) {
         Json* value = place(std::move(empty));
+        // Growing an object's list of members copies every name, which the list holds as
+        // constants; objects side by side (the shapes of a sheet, its cells) mostly have as many
+        // members as the one before, so that much room is made at once.
+        if (!array) value->get_ref<Json::object_t&>().reserve(std::min(lastSize(frames_.size()), kReservedMembers));
         frames_.push_back({value, array, 0, nullptr});
         return true;
     }
 
     bool close() {
+        if (!frames_.back().array) lastSize(frames_.size() - 1) = frames_.back().value->get_ref<const Json::object_t&>().size();
         frames_.pop_back();
         next();
         return true;
@@ -171,6 +183,7 @@ private:
     Json& root_;
     Json* member_ = nullptr;
     std::vector<Frame> frames_;
+    std::vector<std::size_t> lastSizes_;
 };
 
 } // namespace
