@@ -7,6 +7,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/scrolling.h"
+#include "platform/forms/tab_order.h"
 #include "platform/forms/user_action_refused.h"
 #include "platform/forms/user_form.h"
 #include "platform/vb/error.h"
@@ -176,6 +177,11 @@ int16_t Control::userKeyDown(int16_t keyCode, int16_t shift) {
     requireReachable("press a key in");
     vb::ReturnInteger code(keyCode);
     raise("KeyDown", EventArgs{.keyCode = &code, .shift = shift});
+    // A Tab the handlers let through takes the focus on to the next control (back with Shift),
+    // unless a handler closed the form or moved the person away meanwhile.
+    constexpr int16_t kTab = 9, kShiftMask = 1;
+    if (code.Value() == kTab && unreachableReason().empty())
+        if (Control* next = nextInTabOrder(*this, (shift & kShiftMask) != 0)) next->userTabInto();
     return code.Value();
 }
 

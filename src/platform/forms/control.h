@@ -94,8 +94,9 @@ public:
     void userMouseMove(int16_t button = 0, int16_t shift = 0, float x = 0, float y = 0);
     void userMouseDown(int16_t button = 1, int16_t shift = 0, float x = 0, float y = 0);
     void userMouseUp(int16_t button = 1, int16_t shift = 0, float x = 0, float y = 0);
-    /// A key goes down: KeyDown with the key code in a vb::ReturnInteger and the shift state.
-    /// Returns the key code after the handlers (0 when one swallowed the key).
+    /// A key goes down: KeyDown with the key code in a vb::ReturnInteger and the shift state;
+    /// a Tab the handlers leave moves the focus on in the tab order. Returns the key code after
+    /// the handlers (0 when one swallowed the key).
     virtual int16_t userKeyDown(int16_t keyCode, int16_t shift = 0);
     /// A character key: KeyPress with the character code; returns it after the handlers.
     virtual int16_t userKeyPress(int16_t ascii);

@@ -717,6 +717,10 @@ function updateForm(e, f) {
   client.style.backgroundSize = f.stretch ? "100% 100%" : "";
   client.style.backgroundRepeat = "no-repeat";
   client.style.backgroundPosition = "center";
+  // Tab takes the host's focus from control to control: the keys follow it, and the box that
+  // lost it draws no caret.
+  const held = f.controls.find((c) => c.focus && FOCUSED_KINDS.has(c.kind));
+  if (held && !actionsPending()) focus = { form: f.name, control: held.name };
   const seen = new Set();
   for (const c of f.controls) {
     seen.add(c.name);
@@ -1020,6 +1024,18 @@ function updateControl(form, e, c) {
   }
 }
 
+/// The kinds of control the keys can go to (Tab can give them the focus).
+const FOCUSED_KINDS = new Set(["textbox", "listbox", "combobox", "listview", "treeview", "button", "checkbox", "option",
+  "datepicker"]);
+
+/// The kind of the form control with the focus, or null.
+function focusedControlKind() {
+  if (!focus || !focus.form || !win) return null;
+  const f = win.forms.find((x) => x.name === focus.form);
+  const c = f && f.controls.find((x) => x.name === focus.control);
+  return c ? c.kind : null;
+}
+
 /// The open drop-down calendar of a date picker: a month of days, each a button named by its
 /// date; clicking one picks it (and closes the calendar), Esc or the button closes it.
 function renderCalendar(form, e, c) {
@@ -1259,7 +1275,8 @@ function typeText(t) {
     return;
   }
   if (focus.field) act("type", focus.field, text(t));
-  else inForm(focus.form, "type", focus.control, text(t));
+  // Characters typed while a button or a list has the focus go nowhere, as on the host's screen.
+  else if (["textbox", "combobox"].includes(focusedControlKind())) inForm(focus.form, "type", focus.control, text(t));
 }
 
 function pressKey(code, shift) {

@@ -147,6 +147,29 @@ TEST_F(TextBoxTest, TabSelectsAllAndTheCaretKeysSelectSoAShownValueCanBeTypedOve
     EXPECT_EQ(box().Text(), "");
 }
 
+// Tab goes through the controls by TabIndex, a frame's at the frame's place, round the end and
+// past what cannot be reached; back into the box with Shift+Tab its text is selected. A KeyDown
+// handler that zeroes the key keeps the focus where it is.
+TEST_F(TextBoxTest, TabMovesTheFocusInTheTabOrderAndSelectsTheTextOfTheBoxEntered) {
+    box().setText("0.00");
+    box().userClickAt(4);
+    box().userKeyDown(9);
+    forms::Control& ok = form().control<forms::Control>("CmdOk");
+    EXPECT_TRUE(ok.hasFocus());
+    ok.userKeyDown(9, 1);
+    EXPECT_TRUE(box().hasFocus());
+    EXPECT_EQ(box().SelText(), "0.00");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 8; ++i) {
+        form().ActiveControl()->userKeyDown(9);
+        visited.push_back(form().ActiveControl()->Name());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"CmdOk", "Check1", "OptA", "OptB", "OptC", "OptD", "OptE", "TextBox1"}));
+    state.swallowKey = 9;
+    box().userKeyDown(9);
+    EXPECT_TRUE(box().hasFocus());
+}
+
 TEST_F(TextBoxTest, AClickPutsTheCaretWhereItWasAndGivesTheFocus) {
     box().setText("abcd");
     box().setSelLength(0);

@@ -1,6 +1,6 @@
 // The caret and the selection at the screen: a click puts the caret where it fell, Shift with
 // the arrows selects, what is typed replaces the selection, Ctrl+A selects all, Tab into a field
-// selects its text; the same in a form's text box. Every step is also a script line, and the
+// selects its text; the same in a form's text box, where Tab goes from control to control. Every step is also a script line, and the
 // workbook saved at the screen equals the one the script saves.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -88,10 +88,18 @@ test("a form's text box takes the caret where it is clicked", async () => {
   await untilShows(box, '192');
   await page.keyboard.press('Shift+Home');
   await until(() => selectedText(box), (t) => t === '19', { what: 'the text before the caret selected' });
+  // Tab leaves the box for the next control; Shift+Tab comes back with the whole text selected.
+  await page.keyboard.press('Tab');
+  await until(() => page.locator('#forms .textbox .caret').count(), (n) => n === 0, { what: 'the focus to leave the box' });
+  await page.keyboard.press('Shift+Tab');
+  await until(() => selectedText(box), (t) => t === '192', { what: 'the whole text selected on the way back' });
+  await typeText(page, '7');
+  await untilShows(box, '7');
   await closeForm(page, 'frmAccount');
   await page.keyboard.press('Control+s');
   script.push(`dblclick ${payer}`, 'in frmAccount type TextBox1 12', 'in frmAccount click TextBox1 1',
-    'in frmAccount type TextBox1 9', 'in frmAccount key TextBox1 Home Shift', 'in frmAccount close');
+    'in frmAccount type TextBox1 9', 'in frmAccount key TextBox1 Home Shift', 'in frmAccount key TextBox1 Tab',
+    'in frmAccount focus TextBox1', 'in frmAccount type TextBox1 7', 'in frmAccount close');
 });
 
 test('the workbook saved at the screen equals the scripted one', async () => {
