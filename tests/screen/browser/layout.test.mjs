@@ -66,6 +66,14 @@ test('the adjustment form aligns the bottoms of two fields', async () => {
   await byName(designer, 'CmdAdjust').click();
   const adjust = await formShown(page, 'frmAdjust');
   const list = byName(adjust, 'ListBox1');
+  // What the host's list has selected, as the window's description says.
+  const selectedRows = () => page.evaluate(() => fetch('/api/window').then((r) => r.json())).then((r) => r.window.forms
+    .find((f) => f.name === 'frmAdjust').controls.find((c) => c.name === 'ListBox1').selected.filter(Boolean).length);
+  // Ctrl+click on the only row selected leaves none.
+  await row(list, '付款人账号').click();
+  await until(selectedRows, (n) => n === 1, { what: 'one row selected' });
+  await row(list, '付款人账号').click({ modifiers: ['Control'] });
+  await until(selectedRows, (n) => n === 0, { what: 'no row selected' });
   await row(list, '付款人账号').click();
   await row(list, '小写金额').click({ modifiers: ['Control'] });
   await byName(adjust, 'CommandMore').click();
@@ -78,7 +86,8 @@ test('the adjustment form aligns the bottoms of two fields', async () => {
   }, (d) => d < 0.6, { what: 'the two bottoms to line up' });
   await s.shot('aligned');
   script.push('menu 界面设计', `in frmPassword type TextBox1 ${password}`, 'in frmPassword key TextBox1 Enter',
-    'in frmModel click CmdAdjust', 'in frmAdjust select ListBox1 付款人账号 小写金额',
+    'in frmModel click CmdAdjust', 'in frmAdjust select ListBox1 付款人账号', 'in frmAdjust select-none ListBox1',
+    'in frmAdjust select ListBox1 付款人账号 小写金额',
     'in frmAdjust click CommandMore', 'in frmAdjust click CmdBottom');
 });
 
