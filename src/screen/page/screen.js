@@ -28,11 +28,22 @@ function post(path, body) {
   });
 }
 
+// An action on a form that closed meanwhile (the click that ends the press which picked a row
+// and closed the list) has nothing left to act on: it goes nowhere, as input to a window gone.
+function toFormGone(body) {
+  const words = body && body.words;
+  return !!(win && words && words[0] === "in" && !win.forms.some((f) => f.name === words[1]));
+}
+
 async function pump() {
   if (sending) return;
   sending = true;
   while (queue.length) {
     const { path, body, resolve, id } = queue.shift();
+    if (toFormGone(body)) {
+      resolve({ status: 200 });
+      continue;
+    }
     let reply = null;
     try {
       const res = await fetch(path, {

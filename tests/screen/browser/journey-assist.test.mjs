@@ -69,6 +69,9 @@ test('the assistants at the screen fill the voucher as the scripted journey does
   const money = await assistant(page, '小写金额_xxje_1', 'frmMoney');
   await byName(money, 'TextBox1').click();
   await typeText(page, '1234.5');
+  // The click that ended the press which picked the payee went to a list already closed: it
+  // goes nowhere, and the page says nothing about it.
+  assert.ok(await page.locator('#notice').isHidden(), 'no notice after a pick closed its list');
   await s.shot('amount');
   await page.keyboard.press('Enter');
   await closed(money);
