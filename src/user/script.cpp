@@ -4,6 +4,7 @@
 
 #include "platform/files/read_file.h"
 #include "platform/files/size_limits.h"
+#include "platform/vb/utf8.h"
 
 #include "user/script_error.h"
 #include "user/verbs.h"
@@ -146,6 +147,8 @@ Script parseScript(std::string_view text, std::string name) {
         std::string_view raw = text.substr(0, nl);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
         if (raw.ends_with('\r')) raw.remove_suffix(1);
+        // Typed into a field, such bytes would leave a workbook that cannot be saved.
+        if (!vb::isValidUtf8(raw)) throw ScriptError(number, "the line is not UTF-8 text");
         try {
             size_t end = 0;
             std::vector<Word> words = splitLine(raw, end);

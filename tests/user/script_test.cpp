@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"end\" is no place in the text (the number of characters before the caret, from 0)"},
         BadLine{"in frmTest select-none lstRows 1\n", 1, "`in frmTest select-none` takes CONTROL; quote a text with spaces"},
         BadLine{"in frmTest key txtName Esc Shift+\n", 1,
-                "\"Shift+\" is no shift state (0-7, or Shift, Ctrl, Alt joined by +)"}));
+                "\"Shift+\" is no shift state (0-7, or Shift, Ctrl, Alt joined by +)"},
+        // A text the workbook could not save again must not reach a field.
+        BadLine{"activate 说明\ntype 日_Xri_1 \xE6\x97\n", 2, "the line is not UTF-8 text"},
+        BadLine{"# \xFF a comment\n", 1, "the line is not UTF-8 text"}));
 
 } // namespace
