@@ -42,13 +42,22 @@ bool IsBadName(const std::string& text) {
     return onError.Number() != 0;
 }
 
-int32_t FindCodeLine(const std::string& text) {
+namespace {
+
+// The active sheet's code module in the project of the workbook whose macros are running.
+const macro::CodeModule& runningSheetModule() {
     auto& app = xlApp();
     GetApp(app);
     if (!app) vb::raise(vb::Err::ObjectNotSet);
     auto book = app->ThisWorkbook();
     if (!book) vb::raise(vb::Err::ObjectNotSet);
-    const macro::CodeModule& code = designer::sheetCodeModule(*book, activeSheet().CodeName());
+    return designer::sheetCodeModule(*book, activeSheet().CodeName());
+}
+
+} // namespace
+
+int32_t FindCodeLine(const std::string& text) {
+    const macro::CodeModule& code = runningSheetModule();
     const std::string pattern = "*" + text + "*";
     const int32_t count = code.CountOfLines();
     for (int32_t line = 1; line <= count; ++line)
@@ -60,12 +69,7 @@ int32_t FindCodeLine(const std::string& text) {
 // name, compared as the language compares names. A longer name that merely holds it
 // (款项来源_list_1 for 来源_list_1) is another field's.
 int32_t FieldCodeLine(const std::string& fieldName) {
-    auto& app = xlApp();
-    GetApp(app);
-    if (!app) vb::raise(vb::Err::ObjectNotSet);
-    auto book = app->ThisWorkbook();
-    if (!book) vb::raise(vb::Err::ObjectNotSet);
-    const macro::CodeModule& code = designer::sheetCodeModule(*book, activeSheet().CodeName());
+    const macro::CodeModule& code = runningSheetModule();
     const std::string stem = fieldName + "_";
     const int32_t count = code.CountOfLines();
     for (int32_t line = 1; line <= count; ++line) {

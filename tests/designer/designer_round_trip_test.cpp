@@ -18,11 +18,10 @@
 #include "platform/host/sheet_collection.h"
 #include "platform/host/workbook.h"
 #include "platform/host/worksheet.h"
-#include "platform/store/settings.h"
 #include "platform/store/workbook_file.h"
 #include "platform/vb/picture.h"
+#include "support/designer_session.h"
 #include "support/temp_folder.h"
-#include "template/starter_workbook.h"
 #include "user/script.h"
 #include "user/session.h"
 #include "user/transcript.h"
@@ -101,13 +100,8 @@ TEST(DesignerRoundTrip, TheWholeToolbarsWorkSurvivesASaveAndAnOpen) {
     std::ofstream(picture, std::ios::binary) << vb::Picture(400, 200).toPngBytes();
     const std::string saved = (tmp.path() / "designed.json").string();
 
-    store::Settings settings = store::freshSettings();
-    settings.trustMacroProjectAccess = true;
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
-    ASSERT_EQ(store::addAdminPassword(settings, "Secret7", store::AdminPasswords::Add, store::HashCost::Minimum),
-              store::PasswordRefusal::None);
-    user::Session session(settings);
-    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    user::Session session(qxtest::designerSettings(tmp.path() / "printouts"));
+    qxtest::buildStarterOnNewTemplate(session);
     std::ostringstream transcript;
     user::Transcript out(transcript);
     ASSERT_NO_THROW(session.run(user::parseScript(toolbarWalk(picture, saved), "walk"), out,

@@ -23,10 +23,9 @@
 #include "platform/host/text_layout.h"
 #include "platform/print/control_look.h"
 #include "platform/print/form_snapshot.h"
-#include "platform/store/settings.h"
 #include "platform/vb/native_stack.h"
+#include "support/designer_session.h"
 #include "support/temp_folder.h"
-#include "template/starter_workbook.h"
 #include "user/script.h"
 #include "user/scripted_user.h"
 #include "user/session.h"
@@ -201,13 +200,8 @@ TEST(FormsDrawn, EveryFormShowsItsCaptionsWithinTheirControls) {
     fs::create_directories(folder);
     qxtest::TempFolder tmp;
 
-    store::Settings settings = store::freshSettings();
-    settings.trustMacroProjectAccess = true;
-    settings.print = {store::PrintDestination::Kind::Folder, (tmp.path() / "printouts").string()};
-    ASSERT_EQ(store::addAdminPassword(settings, "Secret7", store::AdminPasswords::Add, store::HashCost::Minimum),
-              store::PasswordRefusal::None);
-    user::Session session(settings);
-    session.stage().hooks().newTemplate = [](host::Application& app) { voucher_template::buildStarterWorkbook(app); };
+    user::Session session(qxtest::designerSettings(tmp.path() / "printouts"));
+    qxtest::buildStarterOnNewTemplate(session);
     std::ostringstream out;
     user::Transcript transcript(out);
     const user::Script script = user::parseScript(walk(), "walk");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/vb/utf8.h"
+#include "platform/vb/wildcard_match.h"
 
 namespace host {
 
@@ -45,26 +46,9 @@ bool findMatches(std::string_view text, std::string_view what, LookAt lookAt, Ma
     }
     std::u32string t = vb::toCodePoints(text);
     for (char32_t& c : t) c = folded(c, matchCase);
-    // Greedy matching with one back-off point per "*": never exponential.
-    size_t ti = 0, ei = 0;
-    size_t starElement = std::string::npos, starText = 0;
-    while (ti < t.size()) {
-        const Element* e = ei < elements.size() ? &elements[ei] : nullptr;
-        if (e && e->kind == Element::AnyRun) {
-            starElement = ei++;
-            starText = ti;
-        } else if (e && (e->kind == Element::AnyOne || e->literal == t[ti])) {
-            ++ei;
-            ++ti;
-        } else if (starElement != std::string::npos) {
-            ei = starElement + 1;
-            ti = ++starText;
-        } else {
-            return false;
-        }
-    }
-    while (ei < elements.size() && elements[ei].kind == Element::AnyRun) ++ei;
-    return ei == elements.size();
+    return vb::matchWildcards(
+        elements, t, [](const Element& e) { return e.kind == Element::AnyRun; },
+        [](const Element& e, char32_t c) { return e.kind == Element::AnyOne || e.literal == c; });
 }
 
 } // namespace host

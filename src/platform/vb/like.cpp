@@ -5,6 +5,7 @@
 
 #include "platform/vb/error.h"
 #include "platform/vb/utf8.h"
+#include "platform/vb/wildcard_match.h"
 
 namespace vb {
 
@@ -88,26 +89,8 @@ std::vector<Element> compile(const std::u32string& p) {
 
 bool Like(std::string_view text, std::string_view pattern) {
     std::vector<Element> elements = compile(toCodePoints(pattern));
-    std::u32string t = toCodePoints(text);
-    // Greedy matching with one back-off point per `*`: linear in practice, never exponential.
-    size_t ti = 0, ei = 0;
-    size_t starElement = std::string::npos, starText = 0;
-    while (ti < t.size()) {
-        if (ei < elements.size() && elements[ei].kind == Element::AnyRun) {
-            starElement = ei++;
-            starText = ti;
-        } else if (ei < elements.size() && elements[ei].matches(t[ti])) {
-            ++ei;
-            ++ti;
-        } else if (starElement != std::string::npos) {
-            ei = starElement + 1;
-            ti = ++starText;
-        } else {
-            return false;
-        }
-    }
-    while (ei < elements.size() && elements[ei].kind == Element::AnyRun) ++ei;
-    return ei == elements.size();
+    return matchWildcards(elements, toCodePoints(text), [](const Element& e) { return e.kind == Element::AnyRun; },
+                          [](const Element& e, char32_t c) { return e.matches(c); });
 }
 
 } // namespace vb
